@@ -1,5 +1,7 @@
 #include "tools/bake/picture/Layer.h"
 
+#include <regex>
+
 #include "tools/bake/recipe/Entry.h"
 
 namespace bake {
@@ -16,6 +18,15 @@ cairo_operator_t blendNamed(const std::string& name) {
   return kBlends.at(name);
 }
 
+/// librsvg passes over a faulty transform without a word.
+std::string checkedTransform(std::string text) {
+  static const std::regex kForm(R"(([\s,]*(matrix|translate|scale|rotate|skewX|skewY)\s*\([-+.,eE\d\s]+\))*\s*)");
+  if (!std::regex_match(text, kForm)) {
+    throw Error("\"{}\" is not a transform", text);
+  }
+  return text;
+}
+
 Layer readLayer(const Entry& entry, const Json& written) {
   const Json fields = written.is_string() ? Json{{"id", written}} : written;
   allowFields(fields, {"id", "transform", "opacity", "swap", "inside", "blend"});
@@ -27,7 +38,7 @@ Layer readLayer(const Entry& entry, const Json& written) {
   if (layer.swaps.contains("")) {
     throw Error("\"swap\" cannot replace an empty text");
   }
-  layer.transform = field<std::string>(fields, "transform", "");
+  layer.transform = checkedTransform(field<std::string>(fields, "transform", ""));
   layer.opacity = field(fields, "opacity", 1.0);
   if (layer.opacity < 0 || layer.opacity > 1) {
     throw Error("\"opacity\" must be from 0 to 1");
