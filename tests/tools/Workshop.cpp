@@ -11,7 +11,9 @@
 
 namespace bake {
 
-std::string Decoded::size() const { return fmt::format("{}x{}", width, height); }
+std::string Decoded::size() const {
+  return fmt::format("{}x{}", width, height);
+}
 
 std::string Decoded::at(int x, int y) const {
   const size_t first = 4 * (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x));
@@ -26,7 +28,9 @@ void Workshop::SetUp() {
   options.out = Path(folder) / "assets";
 }
 
-void Workshop::TearDown() { remove_all(options.art.parent_path()); }
+void Workshop::TearDown() {
+  remove_all(options.art.parent_path());
+}
 
 void Workshop::write(const std::string& name, const std::string& content) const {
   create_directories((options.art / name).parent_path());

@@ -13,7 +13,9 @@ Path madeFolder(const Path& folder) {
   return canonical(folder);
 }
 
-bool isInside(const Path& path, const Path& root) { return path.string().starts_with(root.string() + '/'); }
+bool isInside(const Path& path, const Path& root) {
+  return path.string().starts_with(root.string() + '/');
+}
 
 void removeWithEmptyFolders(Path path, const Path& root) {
   std::error_code notEmpty;

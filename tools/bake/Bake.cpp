@@ -31,7 +31,9 @@ std::string attempt(AssetFolder& folder, const PlannedJob& planned) {
   }
 }
 
-int outputCount(const PlannedJob& planned) { return static_cast<int>(planned.job.outputs.size()); }
+int outputCount(const PlannedJob& planned) {
+  return static_cast<int>(planned.job.outputs.size());
+}
 
 }  // namespace
 

@@ -36,10 +36,10 @@ Svg load(const Layer& layer, const std::string& view) {
 class Canvas final {
  public:
   Canvas(Bitmap& bitmap, const Box& frame, std::string view)
-      : _surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(&bitmap.at(0, 0)),
-                                                     CAIRO_FORMAT_ARGB32, bitmap.width(), bitmap.height(),
-                                                     bitmap.width() * 4),
-                 cairo_surface_destroy),
+      : _surface(
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(&bitmap.at(0, 0)), CAIRO_FORMAT_ARGB32,
+                                                bitmap.width(), bitmap.height(), bitmap.width() * 4),
+            cairo_surface_destroy),
         _cairo(cairo_create(_surface.get()), cairo_destroy),
         _viewport{0, 0, static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())},
         _view(std::move(view)) {

@@ -13,7 +13,9 @@ struct Rig {
   Json animations;
 };
 
-std::string slotLabel(const std::string& name) { return fmt::format("slot \"{}\"", name); }
+std::string slotLabel(const std::string& name) {
+  return fmt::format("slot \"{}\"", name);
+}
 
 void checkTargets(const Json& animations, const Bones& bones) {
   for (const Json& animation : animations) {
