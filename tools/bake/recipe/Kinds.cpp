@@ -5,6 +5,7 @@
 #include "tools/bake/CopyJobs.h"
 #include "tools/bake/picture/PictureJobs.h"
 #include "tools/bake/rig/RigJobs.h"
+#include "tools/bake/sound/SoundJobs.h"
 
 namespace bake {
 namespace {
@@ -19,6 +20,9 @@ constexpr std::array kKinds{
     Kind{"show", pictureJobs},
     Kind{"copy", copyJobs},
     Kind{"rig", rigJobs},
+    Kind{"score", scoreJobs},
+    Kind{"synth", synthJobs},
+    Kind{"lines", voiceJobs},
 };
 
 }  // namespace
