@@ -1,0 +1,149 @@
+#include "engine/animation/SkeletonAnimation.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace velmaroth {
+namespace {
+
+// Shown at less than this share of its size, a picture skips so many pixels that it shimmers.
+constexpr float kShimmerScale = 0.45f;
+
+template <class Parts>
+auto* findNamed(Parts& parts, std::string_view name) {
+  const auto found = std::ranges::find_if(parts, [name](const auto& part) { return part.name == name; });
+  return found == parts.end() ? nullptr : &*found;
+}
+
+/// Takes a copy, since a listener may replace itself.
+void tell(SkeletonAnimation::Listener listener, int track) {
+  if (listener) listener(track);
+}
+
+bool isShrunk(const AtlasRegion& region, std::span<const Vec2> points) {
+  const float pixels = region.page->texture->getContentSize().width;
+  return region.uv == UvRect{} && Rect::around(points).size.width < pixels * kShimmerScale;
+}
+
+}  // namespace
+
+bool SkeletonAnimation::init(const std::string& skeletonPath, const std::string& atlasPath) {
+  _skeleton = Skeleton::load(skeletonPath, atlasPath);
+  if (!_skeleton) return false;
+  updateWorldTransforms();
+  scheduleUpdate();
+  return true;
+}
+
+Slot* SkeletonAnimation::findSlot(std::string_view name) {
+  return findNamed(_skeleton->slots, name);
+}
+
+SkeletonBone* SkeletonAnimation::findBone(std::string_view name) {
+  return findNamed(_skeleton->bones, name);
+}
+
+const SkeletonSkin* SkeletonAnimation::findSkin(std::string_view name) const {
+  const auto found = _skeleton->skins.find(name);
+  return found == _skeleton->skins.end() ? nullptr : &found->second;
+}
+
+bool SkeletonAnimation::addAnimation(int track, const std::string& name, Loop loop) {
+  const Clip* clip = findClip(_skeleton->clips, name);
+  if (!clip) {
+    logLine("the skeleton has no animation \"%s\"", name);
+    return false;
+  }
+  auto& queue = _tracks[track];
+  queue.push_back({clip, loop == Loop::Yes});
+  if (queue.size() == 1) tell(_onStart, track);
+  return true;
+}
+
+void SkeletonAnimation::clearTrack(int track) {
+  auto& queue = _tracks[track];
+  if (queue.empty()) return;
+  queue.clear();
+  tell(_onEnd, track);
+}
+
+std::string SkeletonAnimation::getCurrentAnimation(int track) const {
+  const auto found = _tracks.find(track);
+  return found == _tracks.end() || found->second.empty() ? "" : found->second.front().clip->name;
+}
+
+void SkeletonAnimation::update(float seconds) {
+  for (const auto& [track, queue] : _tracks) {
+    if (!queue.empty()) advanceTrack(track, seconds);
+  }
+  updateWorldTransforms();
+}
+
+void SkeletonAnimation::advanceTrack(int track, float seconds) {
+  auto& queue = _tracks[track];
+  Playhead& playhead = queue.front();
+  const bool complete = playhead.advance(seconds);
+  for (const Track& keyed : playhead.clip->tracks) {
+    SkeletonBone& bone = _skeleton->bones[keyed.target];
+    keyed.apply(playhead.time, bone.setup, bone.pose);
+  }
+  if (!complete) return;
+
+  const bool followed = queue.size() > 1;
+  const bool leaves = followed || !playhead.loop;
+  if (leaves) queue.pop_front();
+  tell(_onComplete, track);
+  if (leaves) tell(_onEnd, track);
+  if (followed && !queue.empty()) tell(_onStart, track);
+}
+
+void SkeletonAnimation::updateWorldTransforms() {
+  for (SkeletonBone& bone : _skeleton->bones) {
+    const Affine local = Affine::from(bone.pose.position, bone.pose.rotation, bone.pose.scale);
+    bone.world = bone.parent ? bone.parent->world * local : local;
+  }
+}
+
+std::span<const Vec2> SkeletonAnimation::verticesOf(const Attachment& attachment) const {
+  _points.resize(attachment.getVertexCount());
+  attachment.computeWorldVertices(_points);
+  return _points;
+}
+
+Rect SkeletonAnimation::getLocalBounds() const {
+  std::optional<Rect> bounds;
+  for (const Slot& slot : _skeleton->slots) {
+    if (!slot.attachment || slot.alpha <= 0) continue;
+    const Rect box = Rect::around(verticesOf(*slot.attachment));
+    bounds = bounds ? bounds->united(box) : box;
+  }
+  return bounds.value_or(Rect{});
+}
+
+void SkeletonAnimation::draw(Renderer& renderer, const DrawState& state) {
+  updateWorldTransforms();
+  for (Slot& slot : _skeleton->slots) {
+    if (!slot.attachment) continue;
+    const Attachment& attachment = *slot.attachment;
+    const auto points = verticesOf(attachment);
+    if (attachment.kind == Attachment::Kind::Region) {
+      const auto corner = [&](Attachment::Corner which) { return points[which] + getPosition(); };
+      slot.corners = {corner(Attachment::kTopLeft), corner(Attachment::kBottomLeft), corner(Attachment::kTopRight),
+                      corner(Attachment::kBottomRight)};
+    }
+    if (slot.alpha <= 0) continue;
+
+    Texture2D& texture = *attachment.region.page->texture;
+    if (isShrunk(attachment.region, points)) texture.prepareForShrinking();
+    const UvRect uv = slot.flippedY ? attachment.region.uv.flippedY() : attachment.region.uv;
+    const Color4B color = premultiplied(getColor(), state.opacity * slot.alpha);
+    _vertices.clear();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      _vertices.push_back({state.transform.apply(points[i]), uv.at(attachment.uvs[i]), color});
+    }
+    renderer.drawTriangles(texture, _vertices, attachment.triangles);
+  }
+}
+
+}  // namespace velmaroth

@@ -1,0 +1,227 @@
+#include "engine/graphics/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <array>
+
+namespace velmaroth {
+namespace {
+
+constexpr std::size_t kBatchVertices = 65536;  // all that 16-bit indices reach
+constexpr std::array<std::uint16_t, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
+
+constexpr const char* kPlainShader = "void main() { gl_FragColor = texture2D(picture, uv) * color; }";
+constexpr const char* kAlphaTestedShader = R"(
+uniform float threshold;
+void main() {
+  gl_FragColor = texture2D(picture, uv) * color;
+  if (gl_FragColor.a <= threshold) discard;
+})";
+
+Color4B straighten(Color4B pixel) {
+  if (pixel.a == kOpaque) return pixel;
+  if (pixel.a == 0) return {};
+  const auto scaled = [&](std::uint8_t channel) {
+    return static_cast<std::uint8_t>(std::min(255, (channel * 255 + pixel.a / 2) / pixel.a));
+  };
+  return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
+GLint whole(float pixels) {
+  return static_cast<GLint>(std::lround(pixels));
+}
+
+}  // namespace
+
+Renderer::Renderer()
+    : _plain(kPlainShader), _alphaTested(kAlphaTestedShader), _white(RefPtr<Texture2D>::adopt(new Texture2D)) {
+  const Image white(1, 1, {{255, 255, 255, kOpaque}});
+  _white->initWithImage(&white);
+  glDisable(GL_DITHER);
+}
+
+Renderer& Renderer::getInstance() {
+  static auto* instance = new Renderer;
+  return *instance;
+}
+
+void Renderer::beginWindow(const GLView& view) {
+  push({.surface = view.getSurfaceSize(), .viewport = view.getViewport(), .size = view.getVisibleSize()});
+}
+
+void Renderer::beginTarget(const Framebuffer& framebuffer) {
+  const Size size = framebuffer.getTexture()->getContentSize();
+  push({.framebuffer = framebuffer.getName(), .surface = size, .viewport = {{}, size}, .size = size});
+}
+
+void Renderer::push(const Target& target) {
+  flush();
+  _targets.push_back(target);
+  _targets.back().clip = {{}, target.size};
+  useTarget();
+}
+
+void Renderer::endTarget() {
+  flush();
+  _targets.pop_back();
+  if (_targets.empty()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  } else {
+    useTarget();
+  }
+}
+
+void Renderer::useTarget() const {
+  const Target& target = _targets.back();
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glViewport(whole(target.viewport.minX()), whole(target.viewport.minY()), whole(target.viewport.size.width),
+             whole(target.viewport.size.height));
+  useClip();
+  useMasks();
+}
+
+void Renderer::clear(Color4F color) {
+  flush();
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+RefPtr<Image> Renderer::readPixels() {
+  flush();
+  const int width = whole(_targets.back().surface.width);
+  const int height = whole(_targets.back().surface.height);
+  std::vector<Color4B> pixels(static_cast<std::size_t>(width) * height);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  const auto row = [&](int index) { return pixels.begin() + static_cast<std::ptrdiff_t>(index) * width; };
+  for (int top = 0; top < height / 2; ++top) std::swap_ranges(row(top), row(top + 1), row(height - 1 - top));
+  std::ranges::transform(pixels, pixels.begin(), straighten);
+  return RefPtr<Image>::adopt(new Image(width, height, std::move(pixels)));
+}
+
+void Renderer::drawPicture(Texture2D& texture, const Affine& transform, const Rect& area, const UvRect& uv,
+                           Color4B color, BlendFunc blend) {
+  const Vec2 corner = transform.apply(area.origin);
+  const Vec2 across = transform.xAxis * area.size.width;
+  const Vec2 up = transform.yAxis * area.size.height;
+  const std::array<Vertex, 4> quad{{{corner, {uv.topLeft.x, uv.bottomRight.y}, color},
+                                    {corner + across, uv.bottomRight, color},
+                                    {corner + up, uv.topLeft, color},
+                                    {corner + across + up, {uv.bottomRight.x, uv.topLeft.y}, color}}};
+  drawTriangles(texture, quad, kQuadIndices, blend);
+}
+
+void Renderer::drawColor(const Affine& transform, const Rect& area, Color4B color) {
+  drawPicture(*_white, transform, area, {}, color);
+}
+
+void Renderer::drawTriangles(Texture2D& texture, std::span<const Vertex> vertices,
+                             std::span<const std::uint16_t> indices, BlendFunc blend) {
+  if (texture.isEmpty() || vertices.empty() || isOutOfSight(vertices)) return;
+  const std::uint8_t alpha = vertices.front().color.a;
+  if (alpha == 0 && !_maskThreshold) return;
+  if (alpha == kOpaque && texture.isOpaque() && blend == kBlendPremultiplied) blend = kBlendReplace;
+
+  if (_texture != &texture || _blend != blend || _vertices.size() + vertices.size() > kBatchVertices) {
+    flush();
+    _texture = &texture;
+    _blend = blend;
+  }
+  for (const std::uint16_t index : indices) _indices.push_back(static_cast<std::uint16_t>(_vertices.size() + index));
+  _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+}
+
+bool Renderer::isOutOfSight(std::span<const Vertex> vertices) const {
+  const Rect& clip = _targets.back().clip;
+  const auto all = [vertices](auto beyond) { return std::ranges::all_of(vertices, beyond, &Vertex::position); };
+  return all([&](Vec2 point) { return point.x <= clip.minX(); }) ||
+         all([&](Vec2 point) { return point.x >= clip.maxX(); }) ||
+         all([&](Vec2 point) { return point.y <= clip.minY(); }) ||
+         all([&](Vec2 point) { return point.y >= clip.maxY(); });
+}
+
+void Renderer::flush() {
+  if (!_indices.empty()) {
+    if (_maskThreshold && *_maskThreshold < 1) {
+      _alphaTested.use(getTargetSize());
+      _alphaTested.set("threshold", *_maskThreshold);
+    } else {
+      _plain.use(getTargetSize());
+    }
+    _blend.use();
+    glBindTexture(GL_TEXTURE_2D, _texture->getName());
+    Program::feed(_vertices.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_SHORT, _indices.data());
+  }
+  _vertices.clear();
+  _indices.clear();
+  _texture = nullptr;
+}
+
+Rect Renderer::narrowClip(const Rect& area) {
+  const Rect former = _targets.back().clip;
+  restoreClip(former.intersection(area));
+  return former;
+}
+
+void Renderer::restoreClip(const Rect& former) {
+  flush();
+  _targets.back().clip = former;
+  useClip();
+}
+
+void Renderer::useClip() const {
+  const Target& target = _targets.back();
+  if (target.clip == Rect{{}, target.size}) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const Vec2 scale{target.viewport.size.width / target.size.width, target.viewport.size.height / target.size.height};
+  const Rect box = Affine::from(target.viewport.origin, 0, scale).boxOf(target.clip);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(whole(box.minX()), whole(box.minY()), whole(box.maxX()) - whole(box.minX()),
+            whole(box.maxY()) - whole(box.minY()));
+}
+
+// Each level of masking owns one bit of the stencil buffer.
+void Renderer::beginMask(float alphaThreshold) {
+  flush();
+  _maskThreshold = alphaThreshold;
+  const unsigned bit = 1U << static_cast<unsigned>(_targets.back().maskDepth);
+  glEnable(GL_STENCIL_TEST);
+  glStencilMask(bit == 1 ? ~0U : bit);  // clearing all the bits is much faster than clearing one
+  glClear(GL_STENCIL_BUFFER_BIT);
+  glStencilMask(bit);
+  glStencilFunc(GL_ALWAYS, static_cast<GLint>(bit), bit);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+}
+
+void Renderer::applyMask(bool inverted) {
+  flush();
+  _maskThreshold.reset();
+  Target& target = _targets.back();
+  const unsigned bit = 1U << static_cast<unsigned>(target.maskDepth++);
+  target.maskPattern = inverted ? target.maskPattern & ~bit : target.maskPattern | bit;
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  useMasks();
+}
+
+void Renderer::endMask() {
+  flush();
+  --_targets.back().maskDepth;
+  useMasks();
+}
+
+void Renderer::useMasks() const {
+  const Target& target = _targets.back();
+  if (target.maskDepth == 0) {
+    glDisable(GL_STENCIL_TEST);
+    return;
+  }
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, static_cast<GLint>(target.maskPattern), (1U << static_cast<unsigned>(target.maskDepth)) - 1);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+}  // namespace velmaroth

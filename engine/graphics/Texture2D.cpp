@@ -1,0 +1,81 @@
+#include "engine/graphics/Texture2D.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/graphics/GLWindow.h"
+
+namespace velmaroth {
+namespace {
+
+std::size_t totalBytes = 0;
+
+Color4B premultiply(Color4B pixel) {
+  const auto scaled = [&](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+  return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
+bool canShrinkAnySize() {
+  static const bool kSupported =
+      std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_OES_texture_npot") != nullptr;
+  return kSupported;
+}
+
+}  // namespace
+
+Texture2D::~Texture2D() {
+  discard();
+}
+
+bool Texture2D::initWithImage(const Image* image) {
+  if (!image || image->getPixels().empty()) return false;
+  const auto pixels = image->getPixels();
+  const bool opaque = std::ranges::all_of(pixels, [](Color4B pixel) { return pixel.a == kOpaque; });
+  std::vector<Color4B> converted(opaque ? 0 : pixels.size());
+  if (!opaque) std::ranges::transform(pixels, converted.begin(), premultiply);
+  upload(image->getWidth(), image->getHeight(), opaque ? pixels.data() : converted.data());
+  _opaque = opaque;
+  return true;
+}
+
+void Texture2D::initBlank(int width, int height) {
+  upload(width, height, nullptr);
+}
+
+void Texture2D::prepareForShrinking() {
+  if (isEmpty() || _hasSmallerCopies || !canShrinkAnySize()) return;
+  _hasSmallerCopies = true;
+  glBindTexture(GL_TEXTURE_2D, _name);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+std::size_t Texture2D::liveBytes() {
+  return totalBytes;
+}
+
+void Texture2D::upload(int width, int height, const Color4B* pixels) {
+  discard();
+  _width = width;
+  _height = height;
+  totalBytes += sizeof(Color4B) * _width * _height;
+  glGenTextures(1, &_name);
+  glBindTexture(GL_TEXTURE_2D, _name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void Texture2D::discard() {
+  if (_name != 0 && GLWindow::isOpen()) glDeleteTextures(1, &_name);
+  totalBytes -= sizeof(Color4B) * _width * _height;
+  _name = 0;
+  _width = _height = 0;
+  _opaque = _hasSmallerCopies = false;
+}
+
+}  // namespace velmaroth

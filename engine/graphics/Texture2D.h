@@ -1,0 +1,47 @@
+// A picture held by GL, with premultiplied alpha and smooth filtering.
+#pragma once
+
+#include <cstddef>
+
+#include "engine/core/Census.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/graphics/Image.h"
+
+namespace velmaroth {
+
+class Texture2D final : public Ref, public Census<Texture2D> {
+ public:
+  /// A texture that holds no picture yet, and draws nothing.
+  Texture2D() = default;
+  ~Texture2D() override;
+
+  /// False for a null image or one without pixels.
+  bool initWithImage(const Image* image);
+  /// Room for drawing into; the pixels are undefined until they are cleared.
+  void initBlank(int width, int height);
+
+  /// Adds smaller copies, so that a picture shown far below its size does not shimmer.
+  void prepareForShrinking();
+
+  Size getContentSize() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+  bool isEmpty() const { return _name == 0; }
+  /// True when every pixel is opaque, so that drawing needs no blending.
+  bool isOpaque() const { return _opaque; }
+  unsigned getName() const { return _name; }
+
+  /// The memory of all living textures.
+  static std::size_t liveBytes();
+
+ private:
+  void upload(int width, int height, const Color4B* pixels);
+  void discard();
+
+  unsigned _name = 0;
+  int _width = 0;
+  int _height = 0;
+  bool _opaque = false;
+  bool _hasSmallerCopies = false;
+};
+
+}  // namespace velmaroth

@@ -1,0 +1,71 @@
+#include "engine/graphics/TextureCache.h"
+
+#include <future>
+#include <list>
+#include <unordered_map>
+
+#include "engine/files/FileUtils.h"
+
+namespace velmaroth {
+
+struct TextureCache::State {
+  struct Load {
+    std::string file;
+    std::future<RefPtr<Image>> image;
+    std::function<void(Texture2D*)> done;
+  };
+
+  std::unordered_map<std::string, RefPtr<Texture2D>> textures;  // by file, so two names for one file share it
+  std::list<Load> loads;
+};
+
+TextureCache::TextureCache() : _state(std::make_unique<State>()) {}
+
+TextureCache& TextureCache::getInstance() {
+  static auto* instance = new TextureCache;
+  return *instance;
+}
+
+Texture2D* TextureCache::addImage(const std::string& path) {
+  const auto file = FileUtils::find(path);
+  if (!file) return nullptr;
+  const auto held = _state->textures.find(*file);
+  return held != _state->textures.end() ? held->second.get() : store(*file, Image::load(path));
+}
+
+Texture2D* TextureCache::requireImage(const std::string& path) {
+  return FileUtils::require(path) ? addImage(path) : nullptr;
+}
+
+void TextureCache::addImageAsync(const std::string& path, std::function<void(Texture2D*)> done) {
+  const std::string file = FileUtils::find(path).value_or("");
+  const auto decode = [path, file] { return file.empty() ? nullptr : Image::load(path); };
+  _state->loads.push_back({file, std::async(std::launch::async, decode), std::move(done)});
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& path) const {
+  const auto held = _state->textures.find(FileUtils::find(path).value_or(""));
+  return held == _state->textures.end() ? nullptr : held->second.get();
+}
+
+void TextureCache::removeUnusedTextures() {
+  std::erase_if(_state->textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+void TextureCache::finishLoads() {
+  auto& loads = _state->loads;
+  while (!loads.empty() && loads.front().image.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    State::Load load = std::move(loads.front());
+    loads.pop_front();
+    Texture2D* texture = store(load.file, load.image.get());
+    if (load.done) load.done(texture);
+  }
+}
+
+Texture2D* TextureCache::store(const std::string& file, const Image* image) {
+  auto texture = RefPtr<Texture2D>::adopt(new Texture2D);
+  if (!texture->initWithImage(image)) return nullptr;
+  return _state->textures.try_emplace(file, std::move(texture)).first->second;
+}
+
+}  // namespace velmaroth

@@ -1,0 +1,39 @@
+// Loads each picture once and shares its texture.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/graphics/Texture2D.h"
+
+namespace velmaroth {
+
+class TextureCache final {
+ public:
+  static TextureCache& getInstance();
+
+  /// Null when there is no such picture: asking is a normal probe. Only a broken file is reported.
+  Texture2D* addImage(const std::string& path);
+  /// As `addImage`, for a picture that is needed: a missing one is reported too.
+  Texture2D* requireImage(const std::string& path);
+  /// Decodes the picture on another thread. `done` gets the texture, or null, on the main thread in a later frame.
+  void addImageAsync(const std::string& path, std::function<void(Texture2D*)> done);
+  /// The texture if it is held already.
+  Texture2D* getTextureForKey(const std::string& path) const;
+
+  /// Drops the textures that only the cache still holds.
+  void removeUnusedTextures();
+  /// Hands over the background loads that have finished. The director calls this every frame.
+  void finishLoads();
+
+ private:
+  struct State;
+
+  TextureCache();
+  Texture2D* store(const std::string& file, const Image* image);
+
+  std::unique_ptr<State> _state;
+};
+
+}  // namespace velmaroth

@@ -1,0 +1,61 @@
+#include "engine/scene/RenderTexture.h"
+
+#include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/graphics/Renderer.h"
+
+namespace velmaroth {
+namespace {
+
+constexpr float kLongestSide = 8192;
+
+bool isUsable(float side) {
+  return side >= 1 && side <= kLongestSide;
+}
+
+}  // namespace
+
+bool RenderTexture::init(Size size, Stencil stencil) {
+  if (!isUsable(size.width) || !isUsable(size.height)) return false;
+  _framebuffer = std::make_unique<Framebuffer>(static_cast<int>(size.width), static_cast<int>(size.height), stencil);
+  clear();
+  _sprite = Sprite::createWithTexture(getTexture());
+  _sprite->setFlippedY(true);
+  addChild(_sprite);
+  return true;
+}
+
+void RenderTexture::drawNode(Node& node) {
+  begin();
+  node.drawAlone();
+  end();
+}
+
+void RenderTexture::begin() {
+  Renderer::getInstance().beginTarget(*_framebuffer);
+}
+
+void RenderTexture::end() {
+  Renderer::getInstance().endTarget();
+}
+
+void RenderTexture::clear(Color4F color) {
+  begin();
+  Renderer::getInstance().clear(color);
+  end();
+}
+
+RefPtr<Image> RenderTexture::newImage() {
+  begin();
+  RefPtr<Image> image = Renderer::getInstance().readPixels();
+  end();
+  return image;
+}
+
+bool RenderTexture::saveToFile(const std::string& name) {
+  const std::string folder = FileUtils::getWritablePath();
+  if (folder.empty()) logLine("cannot write %s: there is no writable folder", name);
+  return !folder.empty() && newImage()->saveToFile(folder + name);
+}
+
+}  // namespace velmaroth
