@@ -158,6 +158,10 @@ void Renderer::flush() {
   _texture = nullptr;
 }
 
+void Renderer::finish() {
+  glFinish();
+}
+
 Rect Renderer::narrowClip(const Rect& area) {
   const Rect former = _targets.back().clip;
   restoreClip(former.intersection(area));

@@ -49,6 +49,8 @@ class Renderer final {
                      BlendFunc blend = kBlendPremultiplied);
   /// Sends the open batch to GL.
   void flush();
+  /// Waits until GL has drawn everything that it was sent.
+  static void finish();
 
   /// Limits drawing to a rectangle of the target. Gives the former limit, for `restoreClip`.
   Rect narrowClip(const Rect& area);
