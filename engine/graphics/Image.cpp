@@ -85,8 +85,8 @@ std::string Image::encodePng() const {
   // Working pictures are written in the middle of play, so speed counts for more than size.
   spng_set_option(png.get(), SPNG_IMG_COMPRESSION_LEVEL, 1);
   spng_set_option(png.get(), SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING);
-  int error =
-      spng_encode_image(png.get(), _pixels.data(), _pixels.size() * sizeof(Color4B), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+  int error = spng_encode_image(png.get(), _pixels.data(), _pixels.size() * sizeof(Color4B), SPNG_FMT_PNG,
+                                SPNG_ENCODE_FINALIZE);
   if (error != 0) return {};
   std::size_t size = 0;
   const std::unique_ptr<void, decltype(&std::free)> buffer(spng_get_png_buffer(png.get(), &size, &error), std::free);

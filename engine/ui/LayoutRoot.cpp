@@ -86,8 +86,9 @@ Vec2 readPin(const json::Value& object) {
   Vec2 pin = kAnchorMiddle;
   const auto edges = object.value("pin", json::Value::array());
   for (const json::Value& edge : edges) {
-    pin = json::choose<Vec2>(edge.get<std::string>(),
-                             {{"left", {0, pin.y}}, {"right", {1, pin.y}}, {"bottom", {pin.x, 0}}, {"top", {pin.x, 1}}});
+    pin =
+        json::choose<Vec2>(edge.get<std::string>(),
+                           {{"left", {0, pin.y}}, {"right", {1, pin.y}}, {"bottom", {pin.x, 0}}, {"top", {pin.x, 1}}});
   }
   return pin;
 }
@@ -162,7 +163,8 @@ void LayoutRoot::fitTo(Size size) {
     const Vec2 rest = placement.position + (room - growth).at(placement.pin) + growth.at(node->getAnchorPoint()) +
                       marginShift(*node, placement.pin);
     // A node that an animation moves keeps the offset that it has been given.
-    node->setPosition(rest + (_timeline.moves(growths.size() - 1) ? node->getPosition() - target.rest.position : Vec2{}));
+    node->setPosition(rest +
+                      (_timeline.moves(growths.size() - 1) ? node->getPosition() - target.rest.position : Vec2{}));
     target.rest.position = rest;
   }
 }

@@ -25,7 +25,8 @@ class Scribble final {
   /// Where the brush is fainter than this, it leaves the canvas alone.
   void setBrushAlphaTestValue(float alpha) { _alphaTest = alpha; }
 
-  /// The picture that strokes reveal, stretched over the canvas. One that does not load is reported and changes nothing.
+  /// The picture that strokes reveal, stretched over the canvas. One that does not load is reported and changes
+  /// nothing.
   void useTarget(const std::string& path);
   void useTargetColor(Color4F color);
   /// As `setBrushSolid`, for the target: below 1, paint builds up stamp by stamp.

@@ -1,6 +1,7 @@
 #include "framework/services/CMAudioUtil.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"

@@ -31,8 +31,8 @@ void setupVisibleRect(float width, float height) {
   GLView* view = Director::getInstance().getGLView();
   if (!view) return;
   const Size frame = view->getFrameSize();
-  view->setVisibleSize({std::max(width, frame.width * height / frame.height),
-                        std::max(height, frame.height * width / frame.width)});
+  view->setVisibleSize(
+      {std::max(width, frame.width * height / frame.height), std::max(height, frame.height * width / frame.width)});
 }
 
 Size getDesignSize() {

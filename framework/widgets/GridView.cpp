@@ -45,7 +45,8 @@ void GridView::refresh() {
     const auto [line, place] = std::div(index++, _across);
     const float along = (static_cast<float>(line) + 0.5f) * cell;
     const float share = (static_cast<float>(place) + 0.5f) / static_cast<float>(_across);
-    const Vec2 centre = vertical ? Vec2{area.width * share, area.height - along} : Vec2{along, area.height * (1 - share)};
+    const Vec2 centre =
+        vertical ? Vec2{area.width * share, area.height - along} : Vec2{along, area.height * (1 - share)};
     item->setPosition(centre + item->getContentSize().at(item->getAnchorPoint() - kAnchorMiddle));
     inner.addChild(item);
   }

@@ -17,12 +17,8 @@ struct Kind {
 };
 
 constexpr std::array kKinds{
-    Kind{"show", pictureJobs},
-    Kind{"copy", copyJobs},
-    Kind{"rig", rigJobs},
-    Kind{"score", scoreJobs},
-    Kind{"synth", synthJobs},
-    Kind{"lines", voiceJobs},
+    Kind{"show", pictureJobs}, Kind{"copy", copyJobs},   Kind{"rig", rigJobs},
+    Kind{"score", scoreJobs},  Kind{"synth", synthJobs}, Kind{"lines", voiceJobs},
 };
 
 }  // namespace
