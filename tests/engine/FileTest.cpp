@@ -1,0 +1,110 @@
+#include <thread>
+
+#include "engine/animation/ArmatureData.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/files/FileUtils.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/LayoutRoot.h"
+#include "tests/support/StageTest.h"
+
+namespace velmaroth {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using FileTest = StageTest;
+
+TEST_F(FileTest, SearchFoldersComeBeforeTheRootAndTwoNamesShareOneTexture) {
+  writePicture("a.png", {1, 1}, kRed);
+  writePicture("ui/a.png", {2, 2}, kRed);
+  writePicture("content/a.png", {3, 3}, kRed);
+  FileUtils::setSearchPaths({"content", "ui"});
+  TextureCache& cache = TextureCache::getInstance();
+  const RefPtr<Texture2D> held = cache.addImage("a.png");
+  EXPECT_EQ(held->getContentSize(), (Size{3, 3}));
+  EXPECT_EQ(cache.addImage("content/a.png"), held);
+  EXPECT_EQ(cache.addImage("none.png"), nullptr);
+  EXPECT_THAT(device().textsOf("missing"), IsEmpty());
+
+  cache.addImage("ui/a.png");
+  cache.removeUnusedTextures();
+  EXPECT_EQ(cache.getTextureForKey("a.png"), held);
+  EXPECT_EQ(cache.getTextureForKey("ui/a.png"), nullptr);
+}
+
+TEST_F(FileTest, ABackgroundLoadIsHandedOverOnTheMainThread) {
+  std::optional<std::thread::id> thread;
+  TextureCache::getInstance().addImageAsync(writePicture("a.png", {8, 4}, kRed), [&](Texture2D* texture) {
+    thread = std::this_thread::get_id();
+    EXPECT_EQ(texture->getContentSize(), (Size{8, 4}));
+  });
+  while (!thread) frame();
+  EXPECT_EQ(thread, std::this_thread::get_id());
+}
+
+TEST_F(FileTest, AWriteThatMustKeepAFileLeavesItAndNoDraft) {
+  const std::filesystem::path file = writeAsset("kept/note", "first");
+  EXPECT_EQ(FileUtils::write(file, "second", FileUtils::Existing::Keep), std::errc::file_exists);
+  EXPECT_EQ(FileUtils::read(file), "first");
+  EXPECT_EQ(FileUtils::countFiles("kept"), 1);
+  EXPECT_TRUE(FileUtils::write(file / "under a file", "x"));
+}
+
+TEST_F(FileTest, ABadFileOfAnyFormatGivesOneLogLineAndNothingElse) {
+  const Image picture(32, 32, std::vector(std::size_t{32} * 32, kRed));
+  writeAsset("page.png", picture.encodePng());
+  const std::string atlas = R"({"pages": [{"image": "page.png", "regions": {"a": [0, 0, 4, 4]}}]})";
+  const std::string skeleton = R"({"bones": [{"name": "root"}]})";
+  writeAsset("good.atlas", atlas);
+  writeAsset("good.json", skeleton);
+
+  struct Format {
+    std::function<bool(const std::string&)> loads;
+    std::string good;
+    std::vector<std::string> illFormed;
+  };
+  const auto loadsImage = [](const std::string& path) { return Sprite::create(path) != nullptr; };
+  const Format formats[] = {
+      {loadsImage, picture.encodePng(), {"GIF89a"}},
+      {loadsImage, picture.encodeJpeg(), {"\xff\xd8 rubbish \xff\xd9"}},
+      {[](const auto& path) { return LayoutRoot::create(path); },
+       R"({"children": [{"name": "a"}]})",
+       {"[]", R"({"children": [{"type": "dragon"}]})", R"({"children": [{"position": [1e30, 0]}]})",
+        R"({"animations": [{"tracks": [{"target": "nobody", "property": "x", "keys": [[0, 0]]}]}]})"}},
+      {[](const auto& path) { return SkeletonAnimation::create(path, "good.atlas"); },
+       skeleton,
+       {R"({"bones": [{"name": "a", "parent": "a"}]})",
+        R"({"bones": [{"name": "a"}], "slots": [{"bone": "a", "attachment":
+            {"region": "a", "uvs": [0, 0], "vertices": [0, 0], "triangles": [0, 0, 1]}}]})"}},
+      {[](const auto& path) { return SkeletonAnimation::create("good.json", path); },
+       atlas,
+       {R"({"pages": [{"image": "page.png", "regions": {"a": [0]}}]})"}},
+      {[](const auto& path) { return ArmatureDataManager::getInstance().addArmatureFile(path); },
+       R"({"armatures": [{"name": "a"}]})",
+       {R"({"armatures": [{"bones": [{"name": "b", "parent": "c"}]}]})"}},
+      {[](const auto& path) { return ParticleSystem::create(path); },
+       "<plist><dict><key>picture</key><string>page.png</string></dict></plist>",
+       {"<plist><array/></plist>", "<plist><dict><key>picture</key></dict></plist>"}},
+  };
+
+  int number = 0;
+  for (const auto& [loads, good, illFormed] : formats) {
+    std::vector<std::string> paths{"absent"};
+    const auto write = [&](const std::string& contents) { return writeAsset(std::to_string(++number), contents); };
+    EXPECT_TRUE(loads(write(good)));
+    paths.push_back(write(""));
+    paths.push_back(write(good.substr(0, good.size() / 2)));
+    for (const std::string& contents : illFormed) paths.push_back(write(contents));
+    for (const std::string& path : paths) {
+      device().forgetEvents();
+      EXPECT_FALSE(loads(path)) << path;
+      EXPECT_THAT(device().textsOf("log"), ElementsAre(testing::StartsWith(path + ": ")));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmaroth
