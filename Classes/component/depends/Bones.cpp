@@ -1,0 +1,30 @@
+#include "Classes/component/depends/Bones.h"
+
+#include "engine/core/Log.h"
+
+namespace velmaroth::bones {
+
+Bone* require(const Armature* armature, const std::string& name) {
+  Bone* bone = armature ? armature->getBone(name) : nullptr;
+  if (!bone) logAssertion(armature ? "The Bone is nullptr" : "The Armature is nullptr");
+  return bone;
+}
+
+void blendPremultiplied(Armature* armature) {
+  if (!armature) return;
+  for (const auto& bone : armature->getBones()) bone->setBlendFunc(kBlendPremultiplied);
+}
+
+void showDisplay(Bone& bone, Node* node) {
+  bone.addDisplay(node, 0);
+  bone.changeDisplay(0);
+}
+
+void showScaledDisplay(Armature* armature, const std::string& name, Node* node, float scale) {
+  Bone* bone = require(armature, name);
+  if (!bone || !node) return;
+  node->setPosition(bone->getBoneData().rest.position * (1 - scale));
+  showDisplay(*bone, node);
+}
+
+}  // namespace velmaroth::bones

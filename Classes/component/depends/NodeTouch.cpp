@@ -1,0 +1,46 @@
+#include "Classes/component/depends/NodeTouch.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+
+namespace velmaroth {
+
+bool isTouchOnNode(const Node& node, const Touch& touch) {
+  return node.isShown() && node.getBoundingBox().contains(node.convertToParentSpace(touch.getLocation()));
+}
+
+void makeTouchable(Node* node, Drag drag, Swallow swallow, NodeTouchCallback callback) {
+  if (!node) return;
+  const auto report = [node, callback = std::move(callback)](TouchPhase phase, Touch& touch) {
+    if (callback) callback(*node, phase, touch);
+  };
+  TouchListener& listener = node->addTouchListener(swallow);
+  listener.onBegan = [node, report](Touch& touch) {
+    if (!isTouchOnNode(*node, touch)) return false;
+    report(TouchPhase::Began, touch);
+    return true;
+  };
+  listener.onMoved = [node, drag, report](Touch& touch) {
+    if (drag == Drag::Yes) node->setPosition(node->getPosition() + touch.getDelta());
+    report(TouchPhase::Moved, touch);
+  };
+  listener.onEnded = [report](Touch& touch) { report(TouchPhase::Ended, touch); };
+  listener.onCancelled = [report](Touch& touch) { report(TouchPhase::Cancelled, touch); };
+}
+
+Node* addLockLayer(int localZOrder) {
+  Scene* scene = Director::getInstance().getRunningScene();
+  if (!scene) return nullptr;
+  LayerColor* layer = LayerColor::create({255, 0, 0, 0});
+  layer->setAnchorPoint({});
+  layer->addTouchListener(Swallow::Yes).onBegan = [layer](Touch&) { return layer->isShown(); };
+  scene->addChild(layer, localZOrder, kLockLayerTag);
+  return layer;
+}
+
+Node* findLockLayer() {
+  const Scene* scene = Director::getInstance().getRunningScene();
+  return scene ? scene->getChildByTag(kLockLayerTag) : nullptr;
+}
+
+}  // namespace velmaroth

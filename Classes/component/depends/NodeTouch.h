@@ -1,0 +1,27 @@
+// Makes plain nodes touchable within their boxes, and keeps touches from a whole screen.
+#pragma once
+
+#include <functional>
+
+#include "engine/input/Touch.h"
+#include "engine/scene/Node.h"
+
+namespace velmaroth {
+
+enum class Drag : bool { No, Yes };
+
+using NodeTouchCallback = std::function<void(Node&, TouchPhase, Touch&)>;
+
+/// Whether the touch is in the node's box, and the node and all its ancestors are visible.
+bool isTouchOnNode(const Node& node, const Touch& touch);
+
+/// The callback, which may be empty, hears every event of a touch that begins on the node. A null node is ignored.
+void makeTouchable(Node* node, Drag drag, Swallow swallow, NodeTouchCallback callback);
+
+inline constexpr int kLockLayerTag = 34817;
+/// Adds an unseen layer that swallows every touch to the running scene. Null when there is no scene.
+Node* addLockLayer(int localZOrder);
+/// The running scene's first lock layer, or null.
+Node* findLockLayer();
+
+}  // namespace velmaroth
