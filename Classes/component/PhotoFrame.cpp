@@ -1,0 +1,99 @@
+#include "Classes/component/PhotoFrame.h"
+
+#include "engine/action/Actions.h"
+#include "framework/layers/StudioLayer.h"
+#include "framework/services/CMAudioUtil.h"
+#include "framework/services/CMVisibleRect.h"
+#include "framework/services/KPXInternalLibManager.h"
+
+namespace velmaroth {
+namespace {
+
+constexpr const char* kAlbumTitle = "Velmaroth";
+constexpr const char* kPictureName = "RenderSprite";
+constexpr float kOpeningSeconds = 0.3f;
+constexpr int kBlockerZ = -1;
+
+bool saveIsRunning = false;
+
+}  // namespace
+
+bool PhotoFrame::init(const std::string& timeline) {
+  _layout = LayoutRoot::create("ui/take_photo.csb");
+  if (!_layout) return false;
+  if (!timeline.empty()) _layout->loadTimeline(timeline);
+  _layout->fitTo(CMVisibleRect::getVisibleSize());
+  addChild(_layout);
+  setVisible(false);
+
+  const auto onClose = [this] {
+    CMAudioUtil::playEffect("ui/button_common1.mp3");
+    close();
+  };
+  const auto onDownload = [this] {
+    CMAudioUtil::playEffect("ui/button_common.mp3");
+    save(_photo);
+  };
+  StudioLayer::setClickForBtns(*_layout, {});
+  StudioLayer::setClickForCheckBoxs(*_layout, {});
+  StudioLayer::findViewByName<Button>(_layout, "btn_downlod", onRelease(onDownload));
+  // A frame that could not be closed would block the screen for good.
+  return StudioLayer::findViewByName<Button>(_layout, "btn_close", onRelease(onClose)) != nullptr;
+}
+
+Size PhotoFrame::getPanelSize() const {
+  const Node* panel = _layout->findByName("photo_abs");
+  return (panel ? panel : _layout.get())->getContentSize();
+}
+
+void PhotoFrame::present(RenderTexture& photo, std::optional<float> scale) {
+  _photo = &photo;
+  mount(photo, scale);
+  setVisible(true);
+  _layout->getTimeline().play("in");
+  stopAllActions();
+  runAction(after(kOpeningSeconds, [this] {
+    _layout->getTimeline().play("standby", Loop::Yes);
+    blockScreen();
+  }));
+}
+
+void PhotoFrame::close() {
+  stopAllActions();
+  setVisible(false);
+  removeChild(_blocker);
+  _blocker = nullptr;
+}
+
+void PhotoFrame::save(RenderTexture* photo) {
+  if (std::exchange(saveIsRunning, true)) return;
+  const RefPtr<Image> image = photo ? photo->newImage() : nullptr;
+  const auto report = [](bool saved) {
+    KPXInternalLibManager::popAlertDialog(saved ? "Save Successfully!" : "Save Failed!");
+    saveIsRunning = false;
+  };
+  KPXInternalLibManager::saveToAlbum(image, report, kAlbumTitle);
+}
+
+void PhotoFrame::mount(RenderTexture& photo, std::optional<float> scale) {
+  Node* area = _layout->findByName("Image_2");
+  if (!area) return;
+  Sprite* picture = Sprite::createWithTexture(photo.getTexture());
+  const Size room = area->getContentSize();
+  const Size size = picture->getContentSize();
+  picture->setName(kPictureName);
+  picture->setFlippedY(true);
+  picture->setScale(scale.value_or(room.width / size.width), scale.value_or(room.height / size.height));
+  picture->setPosition(room.centre());
+  area->removeChild(area->getChildByName(kPictureName));
+  area->addChild(picture);
+}
+
+void PhotoFrame::blockScreen() {
+  if (_blocker) return;
+  _blocker = LayerColor::create({});
+  _blocker->addTouchListener(Swallow::Yes).onBegan = [](Touch&) { return true; };
+  addChild(_blocker, kBlockerZ);
+}
+
+}  // namespace velmaroth

@@ -1,0 +1,51 @@
+#include "Classes/sprites/StickerMask.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/RenderTexture.h"
+
+namespace velmaroth {
+namespace {
+
+constexpr const char* kFileName = "testtttt.png";
+
+/// A folder that refuses the new file may refuse to give up the old one too, so the failure is remembered.
+bool fileIsStale = false;
+
+std::size_t clampedIndex(float value, int count) {
+  return static_cast<std::size_t>(std::clamp(value, 0.f, static_cast<float>(count - 1)));
+}
+
+}  // namespace
+
+bool StickerMask::write(Node* area) {
+  logLine("%s", FileUtils::getWritablePath());
+  RenderTexture* canvas =
+      area ? RenderTexture::create(Director::getInstance().getVisibleSize(), Stencil::Yes) : nullptr;
+  if (canvas) canvas->drawNode(*area);
+  fileIsStale = !canvas || !canvas->saveToFile(kFileName);
+  return !fileIsStale;
+}
+
+std::optional<StickerMask> StickerMask::read() {
+  const std::string path = FileUtils::getWritablePath() + kFileName;
+  if (fileIsStale || !FileUtils::find(path)) return {};
+  const RefPtr<Image> image = Image::load(path);
+  if (!image) return {};
+  return StickerMask(*image);
+}
+
+StickerMask::StickerMask(const Image& image) : _width(image.getWidth()), _height(image.getHeight()) {
+  _outside.reserve(image.getPixels().size());
+  for (const Color4B pixel : image.getPixels()) _outside.push_back(pixel.a == 0 && pixel.g == 0 && pixel.b == 0);
+}
+
+bool StickerMask::isOutside(Vec2 worldPoint) const {
+  const std::size_t row = clampedIndex(static_cast<float>(_height) - worldPoint.y, _height);
+  return _outside[row * static_cast<std::size_t>(_width) + clampedIndex(worldPoint.x, _width)];
+}
+
+}  // namespace velmaroth

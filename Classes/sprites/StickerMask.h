@@ -1,0 +1,31 @@
+// Where on the screen a sticker may lie. A step writes the mask from its garment or card, and each sticker reads it.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/graphics/Image.h"
+#include "engine/scene/Node.h"
+
+namespace velmaroth {
+
+class StickerMask final {
+ public:
+  /// Makes what the node covers, drawn at its own position, the mask of all stickers created from now on. When the file
+  /// cannot be written they get no mask, rather than that of an earlier step.
+  static bool write(Node* area);
+  /// Nothing when there is no readable mask.
+  static std::optional<StickerMask> read();
+
+  /// A point beyond the window counts as the nearest one on its edge.
+  bool isOutside(Vec2 worldPoint) const;
+
+ private:
+  explicit StickerMask(const Image& image);
+
+  int _width;
+  int _height;
+  std::vector<bool> _outside;  ///< rows from the top; a bit a pixel, as there is no limit to the number of stickers
+};
+
+}  // namespace velmaroth
