@@ -13,10 +13,9 @@ Adapter::Adapter(GridView& grid) : _grid(&grid) {
   grid.setAdapter(this);
 }
 
-void Adapter::setDatas(const NodeList& items) {
-  const NodeList kept = items;  // the caller may have passed this adapter's own list
+void Adapter::setDatas(NodeList items) {
   _items.clear();
-  addDatas(kept);
+  addDatas(items);
 }
 
 void Adapter::addDatas(const NodeList& items) {

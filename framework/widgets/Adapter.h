@@ -12,7 +12,7 @@ class Adapter : public Ref {
   /// Makes itself the grid's adapter, which the grid then holds.
   explicit Adapter(GridView& grid);
 
-  void setDatas(const NodeList& items);
+  void setDatas(NodeList items);
   void addDatas(const NodeList& items);
   void addData(Node* item) { addDatas({item}); }
   void refresh();
