@@ -1,0 +1,27 @@
+// The four colours of the hair salon, which are made by shifting the colours of a picture.
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/Texture2D.h"
+#include "framework/services/SingleTon.h"
+
+namespace velmaroth {
+
+struct hsvData {
+  int hue;         ///< degrees
+  int saturation;  ///< percent
+  int brightness;  ///< percent
+};
+
+class HairColorManager final : public SingleTon<HairColorManager> {
+ public:
+  /// A new texture of the picture in preset 1 to 4. Any other number, or a file that does not load, is logged and gives
+  /// an empty texture.
+  RefPtr<Texture2D> getImageTexure(const std::string& path, int preset) const;
+
+ private:
+  std::vector<hsvData> _presets{{78, -10, 0}, {-75, -5, 0}, {-130, 0, 0}, {-51, 2, 0}};
+};
+
+}  // namespace velmaroth

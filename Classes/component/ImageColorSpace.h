@@ -1,0 +1,12 @@
+// Shifts the hue, saturation and brightness of a picture, in whole numbers, so that every device gets the same pixels.
+#pragma once
+
+#include "engine/graphics/Image.h"
+
+namespace velmaroth::ImageColorSpace {
+
+/// `hue` is in degrees, the other two in percent. Gives the image itself when all three are 0, null for an image
+/// without pixels, and else a new image that lives to the end of the frame.
+Image* imageWithHSB(Image* image, int hue, int saturation, int brightness);
+
+}  // namespace velmaroth::ImageColorSpace

@@ -1,0 +1,38 @@
+// The base of every screen with an item grid: builds each category's item nodes once, and hands them to the adapter.
+#pragma once
+
+#include <unordered_map>
+
+#include "framework/widgets/SelectableItemAdapter.h"
+
+namespace velmaroth {
+
+class ItemCatalog {
+ public:
+  virtual ~ItemCatalog() = default;
+
+  /// The folder that holds the category's icons, "1.png" to "n.png".
+  virtual std::string getIconPath(const std::string& category) const = 0;
+  /// Fills the grid with the category's items and marks the one that was chosen last.
+  virtual void changeGridData(const std::string& category);
+
+  virtual NodeList getIconData(const std::string& category);
+  bool isIconLoaded(const std::string& category) const { return _icons.contains(category); }
+  /// Empty for a category that has not been loaded.
+  NodeList getIconDataInMap(const std::string& category) const;
+  /// Builds new item nodes, each an icon on a pedestal; an icon that does not load is left out. The first list of a
+  /// category is the one that is kept.
+  NodeList loadIconData(const std::string& category);
+
+  /// Null until the screen has set its grid up.
+  SelectableItemAdapter* getAdapter() const { return _adapter; }
+
+ protected:
+  void setAdapter(SelectableItemAdapter* adapter) { _adapter = adapter; }
+
+ private:
+  RefPtr<SelectableItemAdapter> _adapter;
+  std::unordered_map<std::string, NodeList> _icons;
+};
+
+}  // namespace velmaroth
