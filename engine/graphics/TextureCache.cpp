@@ -1,5 +1,6 @@
 #include "engine/graphics/TextureCache.h"
 
+#include <algorithm>
 #include <future>
 #include <list>
 #include <unordered_map>
@@ -46,6 +47,10 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
 Texture2D* TextureCache::getTextureForKey(const std::string& path) const {
   const auto held = _state->textures.find(FileUtils::find(path).value_or(""));
   return held == _state->textures.end() ? nullptr : held->second.get();
+}
+
+bool TextureCache::holds(const Texture2D& texture) const {
+  return std::ranges::any_of(_state->textures, [&](const auto& entry) { return entry.second == &texture; });
 }
 
 void TextureCache::removeUnusedTextures() {

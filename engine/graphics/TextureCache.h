@@ -22,6 +22,7 @@ class TextureCache final {
   /// The texture if it is held already.
   Texture2D* getTextureForKey(const std::string& path) const;
 
+  bool holds(const Texture2D& texture) const;
   /// Drops the textures that only the cache still holds.
   void removeUnusedTextures();
   /// Hands over the background loads that have finished. The director calls this every frame.

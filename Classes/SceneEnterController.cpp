@@ -1,0 +1,64 @@
+#include "Classes/SceneEnterController.h"
+
+#include <algorithm>
+#include <array>
+
+#include "Classes/GameData.h"
+#include "Classes/component/Prompts.h"
+#include "Classes/scene/LoadingLayer.h"
+#include "engine/scene/TransitionFade.h"
+#include "framework/layers/PopDialog.h"
+
+namespace velmaroth {
+namespace {
+
+using Screen = SceneEnterController::Screen;
+
+constexpr float kFadeSeconds = 1;
+
+enum class Activity : bool { No, Yes };
+
+struct Destination {
+  Screen screen;
+  Scene* (*build)();
+  Activity activity;
+};
+
+const std::vector<Destination> kDestinations{};
+
+}  // namespace
+
+void SceneEnterController::dialogEnterHomeScene(Node* from) {
+  Prompts::confirm(Prompts::kGoHome, from, [this] { enterHomeSceneWithCrossPromo(); });
+}
+
+void SceneEnterController::dialogEnterMapScene(Node* from) {
+  Prompts::confirm(Prompts::kGoToMap, from, [this] { enterMapScene(); });
+}
+
+void SceneEnterController::enter(Screen screen, Ad ad) {
+  const auto destination = std::ranges::find(kDestinations, screen, &Destination::screen);
+  if (destination == kDestinations.end() || SceneController::getInstance()->isWaiting()) return;
+  if (destination->activity == Activity::Yes) {
+    GameData* data = GameData::getInstance();
+    data->setRateUsTime(data->getRateUsTime() + 1);
+  }
+  transitionSceneWithCrossPromoAds(
+      [build = destination->build] { return TransitionFade::create(kFadeSeconds, build()); }, 0,
+      ad == Ad::CrossPromotion);
+}
+
+void SceneEnterController::transitionScene(SceneFactory factory, int /*unused*/, bool /*unused*/) {
+  transitionSceneWithCrossPromoAds(std::move(factory), 0, false);
+}
+
+void SceneEnterController::transitionSceneWithCrossPromoAds(SceneFactory factory, int /*unused*/, bool showsAd) {
+  PopDialog::clearDialog();
+  SceneController* controller = SceneController::getInstance();
+  auto* layer = LoadingLayer::create();
+  controller->setNextScene(std::move(factory));
+  controller->replaceScene(TransitionFade::create(kFadeSeconds, controller->getLoadingScene(layer)));
+  if (showsAd) layer->showAd(ADS_TYPE::CrossPromotion, false);
+}
+
+}  // namespace velmaroth

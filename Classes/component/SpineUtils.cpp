@@ -1,0 +1,101 @@
+#include "Classes/component/SpineUtils.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/Log.h"
+#include "engine/graphics/TextureCache.h"
+
+namespace velmaroth {
+namespace {
+
+Slot* findSlot(SkeletonAnimation* skeleton, const std::string& name) {
+  return skeleton ? skeleton->findSlot(name) : nullptr;
+}
+
+}  // namespace
+
+std::vector<RefPtr<Texture2D>>& SpineUtils::displayTexs() {
+  static auto* textures = new std::vector<RefPtr<Texture2D>>;  // never destroyed: at exit there is no GL any more
+  return *textures;
+}
+
+void SpineUtils::dropUnusedDisplayTexs() {
+  std::erase_if(displayTexs(), [](const RefPtr<Texture2D>& texture) {
+    const int keepers = TextureCache::getInstance().holds(*texture) ? 2 : 1;
+    return texture->getReferenceCount() <= keepers;
+  });
+}
+
+void SpineUtils::changeDisplay(SkeletonAnimation* skeleton, const std::string& slotName, Texture2D* texture) {
+  if (!texture) return;
+  auto page = copyAtlasPage(texture);
+  dropUnusedDisplayTexs();
+  auto& textures = displayTexs();
+  if (std::ranges::find(textures, texture, &RefPtr<Texture2D>::get) == textures.end()) textures.emplace_back(texture);
+
+  Slot* slot = findSlot(skeleton, slotName);
+  if (!slot) return;
+  if (!slot->attachment) {
+    logLine("==== attachment is nullptr ====");
+    return;
+  }
+  setAtlasRegion(slot->attachment->region, std::move(page));
+}
+
+void SpineUtils::changeDisplay(SkeletonAnimation* skeleton, const std::string& slotName, const std::string& imagePath) {
+  changeDisplay(skeleton, slotName, TextureCache::getInstance().requireImage(imagePath));
+}
+
+void SpineUtils::changeDisplayByRendertextrure(SkeletonAnimation* skeleton, const std::string& slotName,
+                                               Texture2D* texture) {
+  changeDisplay(skeleton, slotName, texture);
+  if (Slot* slot = findSlot(skeleton, slotName); slot && texture) slot->flippedY = true;
+}
+
+void SpineUtils::changeSkin(SkeletonAnimation* skeleton, const std::string& skinName, const std::string& slotName) {
+  const SkeletonSkin* skin = skeleton ? skeleton->findSkin(skinName) : nullptr;
+  Slot* slot = findSlot(skeleton, slotName);
+  if (!skin) {
+    logLine("not found skin named : %s!", skinName);
+  } else if (!slot) {
+    logLine("not found slot named : %s!", slotName);
+  } else if (!skin->contains(slotName)) {
+    logLine("not found attachment in skin named : %s!", skinName);
+  } else {
+    slot->attachment = skin->at(slotName);
+  }
+}
+
+void SpineUtils::slotShow(SkeletonAnimation* skeleton, const std::string& slotName, bool show) {
+  if (Slot* slot = findSlot(skeleton, slotName)) slot->alpha = show ? 1 : 0;
+}
+
+bool SpineUtils::isPointInSlot(const Slot* slot, Vec2 point) {
+  if (!slot) return false;
+  const std::array outline{slot->corners.topLeft, slot->corners.topRight, slot->corners.bottomRight,
+                           slot->corners.bottomLeft};
+  const Rect box = Rect::around(outline);
+  if (point.x <= box.minX() || point.x >= box.maxX() || point.y <= box.minY() || point.y >= box.maxY()) return false;
+  int crossings = 0;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    isCross(outline[i], outline[(i + 1) % outline.size()], point, &crossings);
+  }
+  return crossings % 2 == 1;
+}
+
+void SpineUtils::isCross(Vec2 from, Vec2 to, Vec2 point, int* count) {
+  if (point.y <= std::min(from.y, to.y) || point.y > std::max(from.y, to.y)) return;
+  const float edgeX = from.x + (point.y - from.y) * (to.x - from.x) / (to.y - from.y);
+  if (point.x <= edgeX) ++*count;
+}
+
+std::shared_ptr<const AtlasPage> SpineUtils::copyAtlasPage(Texture2D* texture) {
+  return std::make_shared<const AtlasPage>(AtlasPage{"SelfAtlasPage", texture});
+}
+
+void SpineUtils::setAtlasRegion(AtlasRegion& region, std::shared_ptr<const AtlasPage> page) {
+  region = {std::move(page), UvRect{}};
+}
+
+}  // namespace velmaroth

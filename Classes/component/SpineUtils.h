@@ -1,0 +1,47 @@
+// Puts pictures on the slots of a skeletal model, shows and hides slots, and tests points against them.
+#pragma once
+
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/scene/Sprite.h"
+
+namespace velmaroth {
+
+/// A null skeleton, slot or texture, or a name that the skeleton lacks, changes nothing.
+class SpineUtils final {
+ public:
+  /// The slot shows the whole picture, stretched over its attachment.
+  static void changeDisplay(SkeletonAnimation* skeleton, const std::string& slotName, Texture2D* texture);
+  /// A picture that does not load is reported.
+  static void changeDisplay(SkeletonAnimation* skeleton, const std::string& slotName, const std::string& imagePath);
+  /// For the texture of a render texture, whose rows run from the bottom.
+  static void changeDisplayByRendertextrure(SkeletonAnimation* skeleton, const std::string& slotName,
+                                            Texture2D* texture);
+  static void changeSkin(SkeletonAnimation* skeleton, const std::string& skinName, const std::string& slotName);
+  /// A hidden slot keeps its picture and its corners.
+  static void slotShow(SkeletonAnimation* skeleton, const std::string& slotName, bool show);
+
+  /// Whether the point lies strictly inside the slot as it was last drawn.
+  static bool isPointInSlot(const Slot* slot, Vec2 point);
+  /// Counts one when a ray from `point` to the right crosses the edge. The edge's lower end does not belong to it.
+  static void isCross(Vec2 from, Vec2 to, Vec2 point, int* count);
+
+  static std::shared_ptr<const AtlasPage> copyAtlasPage(Texture2D* texture);
+  /// The region becomes the whole of the page.
+  static void setAtlasRegion(AtlasRegion& region, std::shared_ptr<const AtlasPage> page);
+
+  /// The textures that have been put on slots, each once.
+  static const std::vector<RefPtr<Texture2D>>& getDisplayTexs() { return displayTexs(); }
+  /// Lets go of those that nothing else holds, the texture cache aside.
+  static void dropUnusedDisplayTexs();
+  static void clearDisplayTexs() { displayTexs().clear(); }
+
+  // A skeleton carries no nodes, so these do nothing.
+  static void addDisplayToBone(SkeletonAnimation* /*skeleton*/, const std::string& /*name*/, Sprite* /*sprite*/) {}
+  static void addDisplayToSlot(SkeletonAnimation* /*skeleton*/, const std::string& /*name*/, Sprite* /*sprite*/) {}
+  static void addRTDisplayToSlot(SkeletonAnimation* /*skeleton*/, const std::string& /*name*/, Sprite* /*sprite*/) {}
+
+ private:
+  static std::vector<RefPtr<Texture2D>>& displayTexs();
+};
+
+}  // namespace velmaroth
