@@ -1,6 +1,8 @@
 #include "Classes/component/ImageColorSpace.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 
@@ -16,13 +18,16 @@ struct Rgb {
   int r, g, b;
 };
 
+/// Which channel is the largest (0), the middle (1) and the smallest (2) in each sector of the hue circle.
+constexpr std::array<Rgb, 6> kRankInSector{{{0, 1, 2}, {1, 0, 2}, {2, 0, 1}, {2, 1, 0}, {1, 2, 0}, {0, 2, 1}}};
+
 /// What the hue and saturation steps need to know of a colour that is not grey.
 struct Tone {
   int max, min, lightness, saturation;
 };
 
 int clampChannel(int value) {
-  return std::clamp(value, 0, kFull);
+  return std::min(std::max(value, 0), kFull);
 }
 
 template <class Change>
@@ -30,39 +35,27 @@ Rgb eachChannel(Rgb color, Change change) {
   return {clampChannel(change(color.r)), clampChannel(change(color.g)), clampChannel(change(color.b))};
 }
 
+// The two steps of the hue look their cases up: in a mottled picture a branch would be guessed wrong half the time.
 int hueOf(Rgb color, const Tone& tone) {
-  const int spread = tone.max - tone.min;
-  if (color.r == tone.max) return (color.g - color.b) * kSector / spread;
-  if (color.g == tone.max) return (color.b - color.r) * kSector / spread + 2 * kSector;
-  return (color.r - color.g) * kSector / spread + 4 * kSector;
+  const std::array lean{color.g - color.b, color.b - color.r, color.r - color.g};
+  const int largest = static_cast<int>(color.r != tone.max) * (1 + static_cast<int>(color.g != tone.max));
+  return lean[largest] * kSector / (tone.max - tone.min) + largest * 2 * kSector;
 }
 
 /// The largest and the smallest channel keep their values; the hue decides which they are, and the third's value.
 Rgb turnHue(Rgb color, const Tone& tone, int degrees) {
-  int hue = hueOf(color, tone) + degrees;
-  if (hue < 0) {
-    hue += kCircle;
-  } else if (hue > kCircle) {
-    hue -= kCircle;
-  }
-  const int sector = hue / kSector;
-  const int within = sector % 2 == 0 ? hue % kSector : kSector - hue % kSector;
+  const auto hue = static_cast<unsigned>(hueOf(color, tone) + degrees % kCircle + 2 * kCircle) % kCircle;
+  const int within = kSector - std::abs(static_cast<int>(hue % (2 * kSector)) - kSector);
   const int pure = (within * kFull + kSector / 2) / kSector;
 
-  int middle = pure - (pure - kHalf) * (kFull - tone.saturation) / kFull;
+  const int toned = pure - (pure - kHalf) * (kFull - tone.saturation) / kFull;
   const int light = tone.lightness - kHalf;
-  middle = clampChannel(middle + (light > 0 ? (kFull - middle) * light + kHalf / 2 : middle * light) / kHalf);
+  const int lighter = ((kFull - toned) * std::max(light, 0) + kHalf / 2) / kHalf;
+  const int darker = toned * std::min(light, 0) / kHalf;
 
-  // clang-format off
-  switch (sector) {
-    case 1:  return {middle, tone.max, tone.min};
-    case 2:  return {tone.min, tone.max, middle};
-    case 3:  return {tone.min, middle, tone.max};
-    case 4:  return {middle, tone.min, tone.max};
-    case 5:  return {tone.max, tone.min, middle};
-    default: return {tone.max, middle, tone.min};
-  }
-  // clang-format on
+  const std::array ranked{tone.max, clampChannel(toned + lighter + darker), tone.min};
+  const Rgb& rank = kRankInSector[hue / kSector];
+  return {ranked[rank.r], ranked[rank.g], ranked[rank.b]};
 }
 
 Rgb saturate(Rgb color, const Tone& tone, int amount) {
@@ -76,7 +69,7 @@ Rgb adjustHueSaturation(Rgb color, int hue, int saturation) {
   const int min = std::min({color.r, color.g, color.b});
   if (max == min) return color;
   const int sum = max + min;
-  const Tone tone{max, min, sum / 2, kFull * (max - min) / (sum / 2 < kHalf ? sum : 2 * kFull - sum)};
+  const Tone tone{max, min, sum / 2, kFull * (max - min) / std::min(sum, 2 * kFull - sum)};
   if (hue != 0) color = turnHue(color, tone, hue);
   return saturation != 0 ? saturate(color, tone, saturation) : color;
 }

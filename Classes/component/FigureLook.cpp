@@ -1,0 +1,46 @@
+#include "Classes/component/FigureLook.h"
+
+#include "Classes/GameData.h"
+
+namespace velmaroth {
+
+SkeletonAnimation* FigureLook::createFigure() {
+  _figure = SkeletonAnimation::create("animation/dress/skeleton.json", "animation/dress/skeleton.atlas");
+  if (_figure) _figure->addAnimation(0, "animations", Loop::Yes);
+  return _figure;
+}
+
+void FigureLook::undress() {
+  hideSlots(_figure, {"dress", "sock", "coat", "necklace", "headwear", "tiaoran_1", "tiaoran_2", "hair_2", "make"});
+  wearPaintedFace(_figure);
+}
+
+void FigureLook::wearChosen(Names categories) {
+  forEachChosen(categories, [this](const std::string& category, long number) { changeClothes(category, number); });
+}
+
+void FigureLook::wearChosenHair() {
+  const GameData& data = *GameData::getInstance();
+  _hairStyle = data.getHairStyle();
+  if (_hairStyle > 1) changeBoneSkin("hair_1", "style", _hairStyle);
+  if (data.getHairPureColor() > 0) changeBoneSkin("hair_1", "pure", data.getHairPureColor());
+  if (data.getHairMixColor() > 0) changeBoneSkin("hair_1", "mix", data.getHairMixColor());
+  if (data.getHairHighLight() > 0) changeBoneSkin("tiaoran_1", "highlight", data.getHairHighLight());
+}
+
+void FigureLook::changeClothes(const std::string& category, long number, bool /*unused*/) {
+  if (const bool isDress = category == "dress"; isDress || category == "top" || category == "bottom") {
+    slotShow(_figure, "top", !isDress);
+    slotShow(_figure, "bottom", !isDress);
+    slotShow(_figure, "dress", isDress);
+  }
+  const Wardrobe wardrobe{kWardrobeRoot, {"h_eye"}, [this](const std::string& slot) { onItemWorn(slot); }};
+  wearItem(_figure, wardrobe, category, number);
+}
+
+bool FigureLook::changeBoneSkin(const std::string& slot, const std::string& kind, long number) {
+  return wearHair(_figure, slot, {kind, number, _hairStyle},
+                  [this](const std::string& worn) { slotShow(_figure, worn, true); });
+}
+
+}  // namespace velmaroth

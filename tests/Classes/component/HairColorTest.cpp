@@ -1,0 +1,60 @@
+#include "Classes/component/HairColorManager.h"
+#include "Classes/component/ImageColorSpace.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/StageTest.h"
+
+namespace velmaroth {
+namespace {
+
+class HairColorTest : public StageTest {
+ protected:
+  /// What the screen shows of a picture of one colour, in a preset.
+  Color4B dyed(Color4B color, int preset) {
+    const std::string path = writePicture("hair.png", {8, 8}, color);
+    show(Sprite::createWithTexture(HairColorManager::getInstance()->getImageTexure(path, preset)), Vec2{50, 50});
+    frame();
+    return pixelAt({50, 50});
+  }
+};
+
+TEST_F(HairColorTest, ThePresetsGiveExactColours) {
+  constexpr Color4B kBrown{120, 60, 20, 255};
+  constexpr Color4B kGrey{128, 128, 128, 255};
+  const std::vector<std::tuple<Color4B, int, Color4B>> cases{{kRed, 1, {173, 243, 12, 255}},
+                                                             {kRed, 2, {188, 5, 249, 255}},
+                                                             {kRed, 3, {0, 43, 255, 255}},
+                                                             {kRed, 4, {255, 0, 216, 255}},
+                                                             {kBrown, 1, {51, 116, 24, 255}},
+                                                             {kBrown, 3, {44, 20, 120, 255}},
+                                                             {kGrey, 1, kGrey},
+                                                             {kSolidBlack, 4, kSolidBlack}};
+  for (const auto& [color, preset, expected] : cases) EXPECT_EQ(dyed(color, preset), expected) << "preset " << preset;
+}
+
+TEST_F(HairColorTest, SaturationAndBrightnessShiftACopyAndKeepItsAlpha) {
+  const std::vector<std::tuple<Color4B, hsvData, Color4B>> cases{{{100, 50, 0, 128}, {0, 0, 50}, {88, 76, 63, 128}},
+                                                                 {{100, 50, 0, 128}, {0, 0, -50}, {51, 26, 0, 128}},
+                                                                 {{200, 100, 50, 255}, {0, 50, 0}, {250, 84, 0, 255}},
+                                                                 {{0, 0, 0, 77}, {0, 0, 50}, {0, 0, 0, 77}}};
+  for (const auto& [color, shift, expected] : cases) {
+    auto* image = autoreleased<Image>(1, 1, std::vector{color});
+    EXPECT_EQ(ImageColorSpace::imageWithHSB(image, shift.hue, shift.saturation, shift.brightness)->getPixel(0, 0),
+              expected);
+    EXPECT_EQ(image->getPixel(0, 0), color);
+    EXPECT_EQ(ImageColorSpace::imageWithHSB(image, 0, 0, 0), image);
+  }
+}
+
+TEST_F(HairColorTest, AnUnknownPresetOrAMissingFileIsLoggedAndGivesAnEmptyTexture) {
+  const HairColorManager& colors = *HairColorManager::getInstance();
+  const std::string path = writePicture("hair.png", {8, 8}, kRed);
+  for (const int preset : {0, 5, -1}) {
+    EXPECT_TRUE(colors.getImageTexure(path, preset)->isEmpty());
+    EXPECT_TRUE(hasLogged("no hair colour " + std::to_string(preset)));
+  }
+  EXPECT_TRUE(colors.getImageTexure("nowhere.png", 1)->isEmpty());
+  EXPECT_TRUE(hasLogged("Create PixelData error!"));
+}
+
+}  // namespace
+}  // namespace velmaroth
