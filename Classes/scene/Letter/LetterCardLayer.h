@@ -1,0 +1,32 @@
+// What the card's front and back steps share: a card of their own, and a bar of tabs that can be folded away.
+#pragma once
+
+#include "Classes/component/Decorator.h"
+#include "Classes/scene/Letter/Letter.h"
+#include "Classes/scene/Letter/LetterBaseLayer.h"
+
+namespace velmaroth {
+
+class LetterCardLayer : public LetterBaseLayer, public Decorator {
+ public:
+  void initElements() override;
+  /// False when there can be no card.
+  virtual bool initModel();
+
+  void onEnter() override;
+
+ protected:
+  explicit LetterCardLayer(std::span<const char* const> tabs);
+
+  bool initCardStep(LetterStepType step);
+  virtual ItemPanelStyle getPanelStyle() { return {}; }
+  virtual void onFirstEnter() { getActionTimeLine().play("box_in"); }
+
+  Letter& getCard() const { return *_card; }
+
+ private:
+  RefPtr<Letter> _card;
+  bool _firstEnter = true;
+};
+
+}  // namespace velmaroth

@@ -1,0 +1,28 @@
+// The love-letter activity: the card's front, its back, the mailbox, and the heroine as she has been styled.
+#pragma once
+
+#include "Classes/component/StepScene.h"
+#include "Classes/scene/Letter/LetterBaseLayer.h"
+
+namespace velmaroth {
+
+class LetterScene final : public StepScene {
+ public:
+  static Scene* scene() { return Scene::around(create()); }
+  static LetterScene* create() { return make<LetterScene>(); }
+  bool init();
+
+  /// Every step may be left at any time, so a finished one changes nothing.
+  static void stepFinished(Ref* /*layer*/, LetterStepType /*step*/) {}
+  /// Leaves `step`, whose layer is `current`, for the step after it, or after the last for the map.
+  void translateLayer(Node* current, LetterStepType step);
+
+ private:
+  void leaveStep(Node* current) override { translateLayer(current, _step); }
+  /// Makes a new step, which may be null, the current one.
+  LetterBaseLayer* adopt(LetterBaseLayer* layer);
+
+  LetterStepType _step = LetterStepType::None;
+};
+
+}  // namespace velmaroth
