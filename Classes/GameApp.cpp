@@ -1,5 +1,6 @@
 #include "Classes/GameApp.h"
 
+#include "Classes/scene/DefaultScene.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -33,7 +34,7 @@ GLContextAttributes GameApp::getGLContextAttributes() const {
 
 bool GameApp::onLaunch() {
   prepareStage();
-  Director::getInstance().runWithScene(Scene::create());
+  Director::getInstance().runWithScene(DefaultScene::scene());
   return true;
 }
 

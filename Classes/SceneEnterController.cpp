@@ -1,11 +1,13 @@
 #include "Classes/SceneEnterController.h"
 
 #include <algorithm>
-#include <array>
 
 #include "Classes/GameData.h"
 #include "Classes/component/Prompts.h"
+#include "Classes/scene/HomeScene.h"
 #include "Classes/scene/LoadingLayer.h"
+#include "Classes/scene/MapScene.h"
+#include "Classes/scene/StoryScene.h"
 #include "engine/scene/TransitionFade.h"
 #include "framework/layers/PopDialog.h"
 
@@ -24,7 +26,11 @@ struct Destination {
   Activity activity;
 };
 
-const std::vector<Destination> kDestinations{};
+const std::vector<Destination> kDestinations{
+    {Screen::Story, StoryScene::scene, Activity::No},
+    {Screen::Home, HomeScene::scene, Activity::No},
+    {Screen::Map, MapScene::scene, Activity::No},
+};
 
 }  // namespace
 

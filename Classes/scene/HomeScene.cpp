@@ -1,0 +1,147 @@
+#include "Classes/scene/HomeScene.h"
+
+#include "Classes/SceneEnterController.h"
+#include "Classes/component/Prompts.h"
+#include "Classes/component/UIButtonLayer.h"
+#include "Classes/component/depends/UtilSet.h"
+#include "engine/core/Format.h"
+#include "engine/device/Application.h"
+#include "framework/services/AdsManager.h"
+#include "framework/services/Analytics.h"
+#include "framework/services/CMAudioUtil.h"
+#include "framework/services/CMVisibleRect.h"
+#include "framework/services/KPXMoreGameManager.h"
+#include "framework/widgets/KPXMoreGameButton.h"
+
+namespace velmaroth {
+namespace {
+
+constexpr const char* kLooseKey = "yaoshi";
+constexpr const char* kKeyInLock = "yaoshi1";
+constexpr const char* kPrivacyPage = "privacy.html";
+
+constexpr Vec2 kDiaryPlace{308, 530};
+constexpr Vec2 kMoreGamesGaps{18, 88};  // to the right and the bottom edge
+constexpr Vec2 kPrivacyGaps{20, 20};    // to the left and the top edge
+constexpr int kHandZ = 10;
+constexpr int kMoreGamesZ = 200;
+constexpr float kLeaveSeconds = 0.3f;
+
+}  // namespace
+
+bool HomeScene::init() {
+  if (!initWithCSBFile("studio/ui/empty.csb")) return false;
+  setBackground("content/bg/home.png");
+  addMoreGamesButton();
+  _hand = addSkeleton("hand", kHandZ);
+  if (_hand) _hand->addAnimation(0, "animation", Loop::Yes);
+  _diary = addSkeleton("home", 0);
+  slotShow(_diary, kKeyInLock, false);
+  if (_diary) listenForKey();
+  addRateButton();
+  addPrivacyButton();
+  return true;
+}
+
+SkeletonAnimation* HomeScene::addSkeleton(const char* name, int z) {
+  auto* skeleton = SkeletonAnimation::create(format("animation/%s/skeleton.json", name),
+                                             format("animation/%s/skeleton.atlas", name));
+  if (skeleton) skeleton->setName(name);
+  CMVisibleRect::setPosition(skeleton, kDiaryPlace);
+  addToContentLayer(skeleton, z);
+  return skeleton;
+}
+
+void HomeScene::addMoreGamesButton() {
+  auto* button = KPXMoreGameButton::create(false);
+  CMVisibleRect::setPosition(button, kMoreGamesGaps, Border::Right, Border::Bottom);
+  button->setClickCall(clickedMoreGameButton);
+  addChild(button, kMoreGamesZ);
+}
+
+void HomeScene::addRateButton() {
+  auto* panel = LayoutRoot::create("ui/home.csb");
+  if (!panel) return;
+  panel->fitTo(getContentSize());
+  addToUILayer(panel);
+  findViewByName<Button>(panel, "rate", onRelease([this] {
+                           CMAudioUtil::playEffect("sound/ui/button_common.mp3");
+                           Prompts::askToRate(this, getUILayer());
+                         }));
+}
+
+void HomeScene::addPrivacyButton() {
+  auto* button = Button::create("content/ui/btn_PrivacyPolicy.png");
+  if (!button) return;
+  button->setName("privacy");
+  button->setTouchCallback(onRelease([] { Application::openURL(kPrivacyPage); }));
+  button->setAnchorPoint({0, 1});
+  CMVisibleRect::setPosition(button, kPrivacyGaps, Border::Left, Border::Top);
+  addToUILayer(button);
+}
+
+void HomeScene::listenForKey() {
+  _keyListener = &addTouchListener(Swallow::No);
+  _keyListener->onBegan = [this](Touch& touch) { return pickUpKey(touch); };
+  _keyListener->onMoved = [this](Touch& touch) { dragKey(touch); };
+  _keyListener->onEnded = _keyListener->onCancelled = [this](Touch&) { _keyIsHeld = false; };
+}
+
+bool HomeScene::pickUpKey(const Touch& touch) {
+  // With two fingers on it the key would run ahead of both.
+  if (_keyIsHeld || !SpineUtils::isPointInSlot(_diary->findSlot(kLooseKey), touch.getLocation())) return false;
+  if (_hand) _hand->setVisible(false);
+  _keyIsHeld = true;
+  return true;
+}
+
+void HomeScene::dragKey(const Touch& touch) {
+  _diary->findSlot(kLooseKey)->bone->pose.position += touch.getDelta();
+  if (SpineUtils::isPointInSlot(_diary->findSlot(kKeyInLock), touch.getLocation())) openLock();
+}
+
+void HomeScene::openLock() {
+  _keyListener->setEnabled(false);
+  CMAudioUtil::playEffect("sound/home/kaisuo.mp3");
+  slotShow(_diary, kKeyInLock, true);
+  slotShow(_diary, kLooseKey, false);
+  _diary->setCompleteListener([this](int /*track*/) { gotoNextScene(); });
+  if (!_diary->addAnimation(1, "open", Loop::No)) gotoNextScene();
+}
+
+void HomeScene::gotoNextScene() {
+  UtilSet::getInstance()->delayInvoked(
+      kLeaveSeconds, weakly(this, [](float) { SceneEnterController::getInstance()->enterStoryScene(); }));
+}
+
+void HomeScene::clickedMoreGameButton() {
+  showMoreGames();
+}
+
+void HomeScene::onButtonClick(Widget& /*sender*/, TouchPhase type) {
+  if (type == TouchPhase::Ended) gotoNextScene();
+}
+
+void HomeScene::onEnter() {
+  StudioLayer::onEnter();
+  CMAudioUtil::playBackGroundMusic("sound/bgmsound/Friends.mp3");
+  CMAudioUtil::playEffect("sound/home/title.mp3");
+  Analytics::sendScreenEvent("dorvi2.0_cover");
+}
+
+void HomeScene::onEnterTransitionDidFinish() {
+  StudioLayer::onEnterTransitionDidFinish();
+  if (!std::exchange(_isFirstHome, true)) AdsManager::getInstance()->showAds(ADS_TYPE::CrossPromotion);
+}
+
+void HomeScene::onExit() {
+  KPXMoreGameManager::getInstance()->setDelegate(nullptr);
+  StudioLayer::onExit();
+}
+
+bool HomeScene::onBackKeyDown() {
+  Prompts::confirmQuit(*this);
+  return true;
+}
+
+}  // namespace velmaroth

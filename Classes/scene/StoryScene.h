@@ -1,0 +1,39 @@
+// The story: a pen writes a page of the diary while a voice reads it, and the game goes on to the map.
+#pragma once
+
+#include "engine/device/SoundOutput.h"
+#include "framework/layers/StudioLayer.h"
+
+namespace velmaroth {
+
+class StoryScene final : public StudioLayer {
+ public:
+  static StoryScene* create() { return make<StoryScene>(); }
+  static Scene* scene() { return Scene::around(create()); }
+  bool init();
+
+  /// The timed end.
+  void stopEffect(float seconds);
+  /// Falls silent and leaves for the map. Only the first call counts.
+  void gotoNextScene();
+
+  void onEnter() override;
+  void onEnterTransitionDidFinish() override;
+  void onExit() override;
+  bool onBackKeyDown() override;
+
+ private:
+  void onButtonClick(Widget& sender, TouchPhase type) override;
+  void uncoverText();
+  void writeWithPen();
+  void offerSkip();
+  void stopSounds();
+
+  static inline bool _isFirst = false;  ///< true once a story has been entered
+
+  SoundId _voice = kNoSound;
+  SoundId _pencil = kNoSound;
+  bool _leaving = false;
+};
+
+}  // namespace velmaroth
