@@ -70,14 +70,6 @@ std::string MakeUpLayer::getIconPath(const std::string& category) const {
   return format("%s/%s/icon", getMakeUpRootPath(), category);
 }
 
-NodeList MakeUpLayer::getIconData(const std::string& category) {
-  return isIconLoaded(category) ? getIconDataInMap(category) : loadIconData(category);
-}
-
-NodeList MakeUpLayer::getIconDataInMap(const std::string& category) const {
-  return isIconLoaded(category) ? _icons.at(category) : NodeList{};
-}
-
 void MakeUpLayer::setMakeUpSizeAndScale(Size size, float scale) {
   _makeUpSize = size;
   _makeUpScale = scale;

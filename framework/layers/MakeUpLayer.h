@@ -7,11 +7,11 @@
 #include "engine/scene/RenderTexture.h"
 #include "framework/layers/StudioLayer.h"
 #include "framework/tools/ToolPageControl.h"
-#include "framework/widgets/SelectableItemAdapter.h"
+#include "framework/widgets/ItemCatalog.h"
 
 namespace velmaroth {
 
-class MakeUpLayer : public StudioLayer {
+class MakeUpLayer : public StudioLayer, public ItemCatalog {
  public:
   ~MakeUpLayer() override;
 
@@ -31,18 +31,11 @@ class MakeUpLayer : public StudioLayer {
 
   virtual void showGrid() = 0;
   virtual void hideGrid() = 0;
-  /// Fills the grid with the category's items.
-  virtual void changeGridData(const std::string& category) = 0;
   /// Puts an item on the model.
   virtual bool changeClothes(const std::string& category, long number) = 0;
 
   virtual std::string getMakeUpRootPath() const = 0;
-  std::string getIconPath(const std::string& category) const;
-  /// The category's item nodes, which are loaded on first use.
-  NodeList getIconData(const std::string& category);
-  /// Only what is cached already.
-  NodeList getIconDataInMap(const std::string& category) const;
-  bool isIconLoaded(const std::string& category) const { return _icons.contains(category); }
+  std::string getIconPath(const std::string& category) const override;
 
   // The make-up picture holds the canvases of the face slots. `corner` is its lower left, in the canvases' layer.
   /// The size of the picture, and the scale of the sprites that show it.
@@ -60,8 +53,6 @@ class MakeUpLayer : public StudioLayer {
   /// Appends the face slots, in the order in which the make-up picture draws them.
   virtual void initSaveBoneNames(std::vector<std::string>& names) = 0;
   virtual void initGridAndAdapter() = 0;
-  /// Builds the category's item nodes and puts them into `_icons`.
-  virtual NodeList loadIconData(const std::string& category) = 0;
 
   virtual void clickCallback(Widget& /*sender*/, TouchPhase /*type*/) {}
   virtual void itemClick(GridView& grid, long number) = 0;
@@ -76,9 +67,7 @@ class MakeUpLayer : public StudioLayer {
 
   RefPtr<SkeletonAnimation> _model;
   RefPtr<GridView> _grid;
-  RefPtr<SelectableItemAdapter> _adapter;
   WeakPtr<Tool> _gridTool;
-  std::map<std::string, NodeList> _icons;
 
  private:
   RenderTexture* renderMakeUp(Vec2 corner) const;
