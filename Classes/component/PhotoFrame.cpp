@@ -56,6 +56,11 @@ void PhotoFrame::present(RenderTexture& photo, std::optional<float> scale) {
     _layout->getTimeline().play("standby", Loop::Yes);
     blockScreen();
   }));
+  // The screen answers the back key with a dialog, which would open out of reach under the frame.
+  _backKey = EventDispatcher::getInstance().addBackKeyHandler([this] {
+    close();
+    return false;
+  });
 }
 
 void PhotoFrame::close() {
@@ -63,6 +68,7 @@ void PhotoFrame::close() {
   setVisible(false);
   removeChild(_blocker);
   _blocker = nullptr;
+  _backKey = nullptr;
 }
 
 void PhotoFrame::save(RenderTexture* photo) {

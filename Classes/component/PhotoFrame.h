@@ -1,6 +1,7 @@
 // The frame that presents a photo, with a button to close it and one to save the photo to the album.
 #pragma once
 
+#include "engine/input/EventDispatcher.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/ui/LayoutRoot.h"
 
@@ -28,6 +29,7 @@ class PhotoFrame final : public Node {
   RefPtr<LayoutRoot> _layout;
   RefPtr<RenderTexture> _photo;
   WeakPtr<Node> _blocker;
+  Subscription _backKey;
 };
 
 }  // namespace velmaroth

@@ -4,6 +4,7 @@
 #include "Classes/scene/Letter/LetterBackLayer.h"
 #include "Classes/scene/Letter/LetterFrontLayer.h"
 #include "Classes/scene/Letter/LetterSend.h"
+#include "Classes/scene/Letter/LetterShow.h"
 
 namespace velmaroth {
 
@@ -26,6 +27,9 @@ void LetterScene::translateLayer(Node* current, LetterStepType step) {
       slide(current, adopt(LetterSend::create()));
       break;
     case LetterStepType::Send:
+      getCameraButton().setVisible(true);
+      slide(current, adopt(LetterShow::create()));
+      break;
     case LetterStepType::Show:
       SceneEnterController::getInstance()->enterMapScene();
       break;

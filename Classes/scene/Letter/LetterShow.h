@@ -1,0 +1,33 @@
+// The love letter's last step: the heroine as she has been styled, beside her card, ready to be photographed.
+#pragma once
+
+#include "Classes/component/FigureLook.h"
+#include "Classes/component/Photographer.h"
+#include "Classes/scene/Letter/LetterBaseLayer.h"
+
+namespace velmaroth {
+
+class LetterShow final : public LetterBaseLayer, public FigureLook, public Photographer {
+ public:
+  LetterShow() : Photographer(*this, PhotoStyle::Portrait) {}
+  static LetterShow* create() { return make<LetterShow>(); }
+  bool init();
+
+  /// Places the model and the card, and lets the player drag either.
+  void initModel();
+  /// Dresses the model in what the make-up, the salon and the dress-up have left in `GameData`.
+  void replaceModel();
+
+  /// Asks for the permission to keep pictures; the capture follows the answer.
+  void takePhoto() override;
+  void onPermissionGrantedResult(int requestCode, bool granted);
+  /// This step has no controls of its own.
+  static void onUiClick(Widget& /*sender*/, TouchPhase /*type*/) {}
+
+  void onEnter() override;
+
+ private:
+  bool _firstEnter = true;
+};
+
+}  // namespace velmaroth
