@@ -4,6 +4,8 @@
 
 #include "Classes/GameData.h"
 #include "Classes/component/Prompts.h"
+#include "Classes/scene/DressUpScene.h"
+#include "Classes/scene/HairSalonScene.h"
 #include "Classes/scene/HomeScene.h"
 #include "Classes/scene/LoadingLayer.h"
 #include "Classes/scene/MapScene.h"
@@ -27,9 +29,9 @@ struct Destination {
 };
 
 const std::vector<Destination> kDestinations{
-    {Screen::Story, StoryScene::scene, Activity::No},
-    {Screen::Home, HomeScene::scene, Activity::No},
-    {Screen::Map, MapScene::scene, Activity::No},
+    {Screen::Story, StoryScene::scene, Activity::No},      {Screen::Home, HomeScene::scene, Activity::No},
+    {Screen::Map, MapScene::scene, Activity::No},          {Screen::HairSalon, HairSalonScene::scene, Activity::Yes},
+    {Screen::DressUp, DressUpScene::scene, Activity::Yes},
 };
 
 }  // namespace

@@ -21,13 +21,8 @@ struct Rgb {
 /// Which channel is the largest (0), the middle (1) and the smallest (2) in each sector of the hue circle.
 constexpr std::array<Rgb, 6> kRankInSector{{{0, 1, 2}, {1, 0, 2}, {2, 0, 1}, {2, 1, 0}, {1, 2, 0}, {0, 2, 1}}};
 
-/// What the hue and saturation steps need to know of a colour that is not grey.
-struct Tone {
-  int max, min, lightness, saturation;
-};
-
 int clampChannel(int value) {
-  return std::min(std::max(value, 0), kFull);
+  return std::clamp(value, 0, kFull);
 }
 
 template <class Change>
@@ -35,43 +30,36 @@ Rgb eachChannel(Rgb color, Change change) {
   return {clampChannel(change(color.r)), clampChannel(change(color.g)), clampChannel(change(color.b))};
 }
 
-// The two steps of the hue look their cases up: in a mottled picture a branch would be guessed wrong half the time.
-int hueOf(Rgb color, const Tone& tone) {
+int fromPercent(int percent) {
+  return std::clamp(percent, -100, 100) * kFull / 100;
+}
+
+int saturationOf(int max, int min) {
+  return max <= min ? 0 : kFull * (max - min) / std::min(max + min, 2 * kFull - max - min);
+}
+
+/// Of a colour that is not grey. Ties go to red, then to green.
+int hueOf(Rgb color, int max, int min) {
   const std::array lean{color.g - color.b, color.b - color.r, color.r - color.g};
-  const int largest = static_cast<int>(color.r != tone.max) * (1 + static_cast<int>(color.g != tone.max));
-  return lean[largest] * kSector / (tone.max - tone.min) + largest * 2 * kSector;
+  const int largest = static_cast<int>(color.r != max) * (1 + static_cast<int>(color.g != max));
+  return lean[largest] * kSector / (max - min) + largest * 2 * kSector;
 }
 
-/// The largest and the smallest channel keep their values; the hue decides which they are, and the third's value.
-Rgb turnHue(Rgb color, const Tone& tone, int degrees) {
-  const auto hue = static_cast<unsigned>(hueOf(color, tone) + degrees % kCircle + 2 * kCircle) % kCircle;
-  const int within = kSector - std::abs(static_cast<int>(hue % (2 * kSector)) - kSector);
+/// The middle channel of a colour of half lightness; the hue may be cut to two sectors, after which it repeats.
+int middleOf(int saturation, int hue) {
+  const int within = kSector - std::abs(hue % (2 * kSector) - kSector);
   const int pure = (within * kFull + kSector / 2) / kSector;
-
-  const int toned = pure - (pure - kHalf) * (kFull - tone.saturation) / kFull;
-  const int light = tone.lightness - kHalf;
-  const int lighter = ((kFull - toned) * std::max(light, 0) + kHalf / 2) / kHalf;
-  const int darker = toned * std::min(light, 0) / kHalf;
-
-  const std::array ranked{tone.max, clampChannel(toned + lighter + darker), tone.min};
-  const Rgb& rank = kRankInSector[hue / kSector];
-  return {ranked[rank.r], ranked[rank.g], ranked[rank.b]};
+  return pure - (pure - kHalf) * (kFull - saturation) / kFull;
 }
 
-Rgb saturate(Rgb color, const Tone& tone, int amount) {
-  // A gain stops where the colour is fully saturated.
-  const int gain = amount < 0 ? amount : kFull * kFull / std::max(kFull - amount, tone.saturation) - kFull;
-  return eachChannel(color, [&](int channel) { return channel + (channel - tone.lightness) * gain / kFull; });
+int atLightness(int lightness, int middle) {
+  const int light = lightness - kHalf;
+  return clampChannel(middle + (light > 0 ? (kFull - middle) * light + kHalf / 2 : middle * light) / kHalf);
 }
 
-Rgb adjustHueSaturation(Rgb color, int hue, int saturation) {
-  const int max = std::max({color.r, color.g, color.b});
-  const int min = std::min({color.r, color.g, color.b});
-  if (max == min) return color;
-  const int sum = max + min;
-  const Tone tone{max, min, sum / 2, kFull * (max - min) / std::min(sum, 2 * kFull - sum)};
-  if (hue != 0) color = turnHue(color, tone, hue);
-  return saturation != 0 ? saturate(color, tone, saturation) : color;
+/// How far the channels are pushed from the lightness, in 255ths. A push stops at full saturation.
+int gainOf(int amount, int saturation) {
+  return amount <= 0 ? amount : kFull * kFull / std::max({kFull - amount, saturation, 1}) - kFull;
 }
 
 Rgb adjustBrightness(Rgb color, int alpha, int brightness) {
@@ -82,9 +70,55 @@ Rgb adjustBrightness(Rgb color, int alpha, int brightness) {
   });
 }
 
-int fromPercent(int percent) {
-  return percent * kFull / 100;
-}
+/// A function of two numbers from 0 to 256, worked out in advance: a picture has far more pixels than it has cases.
+class Table final {
+ public:
+  template <class Function>
+  explicit Table(Function function) : _values(std::size_t{kSide} * kSide) {
+    for (int first = 0; first < kSide; ++first) {
+      for (int second = 0; second < kSide; ++second) {
+        _values[first * kSide + second] = static_cast<std::int16_t>(function(first, second));
+      }
+    }
+  }
+  int operator()(int first, int second) const { return _values[first * kSide + second]; }
+
+ private:
+  static constexpr int kSide = 257;
+
+  std::vector<std::int16_t> _values;
+};
+
+class ColorShift final {
+ public:
+  ColorShift(int hue, int amount)
+      : _hue(hue),
+        _push([=](int saturation, int offset) { return (offset - kHalf) * gainOf(amount, saturation) / kFull; }) {}
+
+  Rgb adjustHueSaturation(Rgb color) const {
+    const int max = std::max(color.r, std::max(color.g, color.b));
+    const int min = std::min(color.r, std::min(color.g, color.b));
+    if (max == min) return color;
+    const int lightness = (max + min) / 2;
+    const int saturation = _saturation(max, min);
+
+    if (_hue != 0) {
+      // The largest and the smallest channel keep their values; the hue decides which they are, and the third's value.
+      const int hue = (hueOf(color, max, min) + _hue % kCircle + 2 * kCircle) % kCircle;
+      const std::array ranked{max, _atLightness(lightness, _middle(saturation, hue % (2 * kSector))), min};
+      const Rgb& rank = kRankInSector[hue / kSector];
+      color = {ranked[rank.r], ranked[rank.g], ranked[rank.b]};
+    }
+    return eachChannel(color, [&](int channel) { return channel + _push(saturation, channel - lightness + kHalf); });
+  }
+
+ private:
+  int _hue;
+  Table _push;  ///< by saturation and by a channel's distance from the lightness, plus 128
+  Table _saturation{[](int max, int min) { return saturationOf(std::min(max, kFull), min); }};
+  Table _middle{middleOf};
+  Table _atLightness{atLightness};
+};
 
 }  // namespace
 
@@ -96,13 +130,13 @@ Image* ImageColorSpace::imageWithHSB(Image* image, int hue, int saturation, int 
   }
   logLine("lLen %ld", image->getPixels().size_bytes());
 
-  const int saturationStep = fromPercent(saturation);
+  const ColorShift shift(hue, fromPercent(saturation));
   const int brightnessStep = fromPercent(brightness);
   std::vector<Color4B> pixels(image->getPixels().begin(), image->getPixels().end());
   for (Color4B& pixel : pixels) {
     if (pixel.r == 0 && pixel.g == 0 && pixel.b == 0) continue;
-    const auto [r, g, b] = adjustBrightness(adjustHueSaturation({pixel.r, pixel.g, pixel.b}, hue, saturationStep),
-                                            pixel.a, brightnessStep);
+    const auto [r, g, b] =
+        adjustBrightness(shift.adjustHueSaturation({pixel.r, pixel.g, pixel.b}), pixel.a, brightnessStep);
     pixel = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), pixel.a};
   }
   return autoreleased<Image>(image->getWidth(), image->getHeight(), std::move(pixels));
