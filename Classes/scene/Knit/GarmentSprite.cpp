@@ -1,0 +1,25 @@
+#include "Classes/scene/Knit/GarmentSprite.h"
+
+#include "engine/graphics/TextureCache.h"
+
+namespace velmaroth {
+
+bool GarmentSprite::init(const std::string& cloth, const std::string& outline, int outlineTag) {
+  if (!setTexture(cloth)) return false;
+  _outline = createOrBlank(outline);
+  _outline->setPosition(getContentCentre());
+  addChild(_outline, 0, outlineTag);
+  return true;
+}
+
+bool GarmentSprite::change(const std::string& cloth, const std::string& outline) {
+  Texture2D* clothTexture = TextureCache::getInstance().requireImage(cloth);
+  Texture2D* outlineTexture = TextureCache::getInstance().requireImage(outline);
+  if (!clothTexture || !outlineTexture) return false;
+  setTexture(clothTexture);
+  _outline->setTexture(outlineTexture);
+  _outline->setPosition(getContentCentre());
+  return true;
+}
+
+}  // namespace velmaroth
