@@ -7,6 +7,7 @@
 #include "Classes/scene/DressUpScene.h"
 #include "Classes/scene/HairSalonScene.h"
 #include "Classes/scene/HomeScene.h"
+#include "Classes/scene/Knit/KnitScene.h"
 #include "Classes/scene/LoadingLayer.h"
 #include "Classes/scene/MapScene.h"
 #include "Classes/scene/StoryScene.h"
@@ -31,7 +32,9 @@ struct Destination {
 const std::vector<Destination> kDestinations{
     {Screen::Story, StoryScene::scene, Activity::No},      {Screen::Home, HomeScene::scene, Activity::No},
     {Screen::Map, MapScene::scene, Activity::No},          {Screen::HairSalon, HairSalonScene::scene, Activity::Yes},
-    {Screen::DressUp, DressUpScene::scene, Activity::Yes},
+    {Screen::DressUp, DressUpScene::scene, Activity::Yes}, {Screen::Story, StoryScene::scene, Activity::No},
+    {Screen::Home, HomeScene::scene, Activity::No},        {Screen::Map, MapScene::scene, Activity::No},
+    {Screen::Knit, KnitScene::scene, Activity::Yes},
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "Classes/component/Decorator.h"
 
-#include "engine/action/Actions.h"
 #include "engine/core/Format.h"
 #include "engine/scene/ParticleSystem.h"
 #include "framework/services/CMAudioUtil.h"
@@ -89,9 +88,7 @@ void Decorator::showHandHint() const {
   Armature* hand = _hand ? _hand->get() : nullptr;
   if (!hand) return;
   hand->setPosition(_model->getPosition() + kHandFromModel);
-  hand->play(kHandAnimation);
-  hand->stopAllActions();  // an earlier hint would hide this one too soon
-  hand->runAction(sequence({appear(), delay(kHintSeconds), vanish()}));
+  _hand->showFor(kHandAnimation, kHintSeconds);
 }
 
 }  // namespace velmaroth

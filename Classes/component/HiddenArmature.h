@@ -14,6 +14,8 @@ class HiddenArmature final {
 
   /// Null when the file did not load.
   Armature* get() const { return _armature; }
+  /// Shows the armature for that long, playing the animation from its start.
+  void showFor(const std::string& animation, float seconds) const;
 
  private:
   std::string _file;

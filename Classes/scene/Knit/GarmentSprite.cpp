@@ -4,14 +4,6 @@
 
 namespace velmaroth {
 
-bool GarmentSprite::init(const std::string& cloth, const std::string& outline, int outlineTag) {
-  if (!setTexture(cloth)) return false;
-  _outline = createOrBlank(outline);
-  _outline->setPosition(getContentCentre());
-  addChild(_outline, 0, outlineTag);
-  return true;
-}
-
 bool GarmentSprite::change(const std::string& cloth, const std::string& outline) {
   Texture2D* clothTexture = TextureCache::getInstance().requireImage(cloth);
   Texture2D* outlineTexture = TextureCache::getInstance().requireImage(outline);

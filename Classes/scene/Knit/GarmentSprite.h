@@ -7,17 +7,15 @@ namespace velmaroth {
 
 class GarmentSprite final : public Sprite {
  public:
-  /// Null when the cloth does not load; without its outline the garment is still of use.
-  static GarmentSprite* create(const std::string& cloth, const std::string& outline, int outlineTag) {
-    return make<GarmentSprite>(cloth, outline, outlineTag);
-  }
-  bool init(const std::string& cloth, const std::string& outline, int outlineTag);
+  /// It shows nothing yet. The outline is a child with this tag.
+  static GarmentSprite* create(int outlineTag) { return autoreleased<GarmentSprite>(outlineTag); }
+  explicit GarmentSprite(int outlineTag) { addChild(_outline, 0, outlineTag); }
 
   /// Takes both pictures or, when either does not load, neither.
   bool change(const std::string& cloth, const std::string& outline);
 
  private:
-  RefPtr<Sprite> _outline;
+  RefPtr<Sprite> _outline = Sprite::create();
 };
 
 }  // namespace velmaroth

@@ -1,0 +1,228 @@
+#include "Classes/scene/Knit/ColorLayer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "Classes/GameData.h"
+#include "engine/action/Actions.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/scene/ClippingNode.h"
+#include "framework/services/CMAudioUtil.h"
+#include "framework/services/CMVisibleRect.h"
+
+namespace velmaroth {
+namespace {
+
+constexpr const char* kMaskPicture = "knit/mask.png";
+constexpr const char* kGaugeFrame = "content/hairspa/progress_bar_3.png";
+constexpr std::array kRequiredPictures{kMaskPicture, kGaugeFrame, "content/hairspa/progress_bar_2.png",
+                                       "ui/dressmake/0/make_popup.png"};
+
+// Places in the design frame.
+constexpr Vec2 kHandsPlace{328, 730};
+constexpr Vec2 kYarnPlace{320, 715};
+constexpr Vec2 kClipPlace{320, 970};
+constexpr Vec2 kHandHintPlace{320, 480};
+constexpr Vec2 kKnitHintPlace{320, 320};
+constexpr Vec2 kGaugeParked{-140, 480};
+constexpr Vec2 kGaugeShown{60, 480};
+
+constexpr int kYarnZ = -1;
+constexpr int kHandsZ = 100;
+constexpr int kGaugeZ = 200;
+constexpr int kOutlineTag = 5555;
+constexpr int kTrack = 0;
+
+constexpr float kClipScale = 0.5f;
+constexpr Vec2 kClothStart{0, 100};  // inside the clip
+constexpr float kStitchReach = 5;    // a move must be wider than this to count
+constexpr float kRowsPerScreenHeight = 1200;
+constexpr float kStitchSeconds = 0.1f;
+constexpr Vec2 kFinishedAboveCentre{0, 100};
+constexpr float kFinishSeconds = 1;
+constexpr float kGaugeInSeconds = 0.4f;
+constexpr float kGaugeOutSeconds = 0.5f;
+constexpr float kHandHintSeconds = 4;
+
+bool isStitch(Vec2 move) {
+  return std::abs(move.x) > kStitchReach && std::abs(move.x) > std::abs(move.y);
+}
+
+}  // namespace
+
+bool ColorLayer::init() {
+  const auto loads = [](const char* path) { return TextureCache::getInstance().requireImage(path) != nullptr; };
+  if (!std::ranges::all_of(kRequiredPictures, loads) || !initWithStepType(KnitStepType::Color)) return false;
+  _garment = Garment::chosen();
+  initUI();
+  if (!initModel()) return false;
+  initGridView({.border = "ui/item_border.png"});
+  return true;
+}
+
+void ColorLayer::onEnter() {
+  KnitBaseLayer::onEnter();
+  raiseTabsOnce();
+}
+
+void ColorLayer::replaceView() {
+  setViewsVisible({"make_popup", "left", "right", "next"}, false);
+}
+
+void ColorLayer::initElements() {
+  setViewsVisible({"shade", "paint", "deco"}, false);
+  for (const char* category : {"danse", "shuangse", "duose"}) {
+    findView<Button>(category, [this](Widget& sender, TouchPhase type) { onUiClick(sender, type); });
+  }
+  _handHint.emplace(*this, "studio/animation/hand_motion/hand_motion.ExportJson", "hand_motion", kHandHintPlace);
+  _knitHint.emplace(*getUILayer(), "studio/animation/sewing-tips/control_motion.ExportJson", "control_motion",
+                    kKnitHintPlace);
+  if (Armature* arrows = _knitHint->get()) {
+    arrows->setLocalZOrder(0);  // under the panel
+    arrows->play("standby");
+  }
+}
+
+void ColorLayer::initUI() {
+  initDetailPanel(*getUILayer());
+
+  TouchListener& knitting = addTouchListener(Swallow::No);
+  knitting.onBegan = [this](Touch& touch) { return onHandClickBegin(touch); };
+  knitting.onMoved = [this](Touch& touch) { onHandClickMove(touch); };
+  knitting.onEnded = knitting.onCancelled = [this](Touch& touch) { onHandClickEnd(touch); };
+
+  // Part of the step rather than of the scene, so that it leaves with it even in the middle of a second garment.
+  _gauge = ProgressGauge::create(kGaugeFrame);
+  CMVisibleRect::setPosition(_gauge, kGaugeParked);
+  addChild(_gauge, kGaugeZ);
+}
+
+bool ColorLayer::initModel() {
+  _hands = SkeletonAnimation::create("animation/damaoyi/skeleton.json", "animation/damaoyi/skeleton.atlas");
+  _cloth = GarmentSprite::create(kOutlineTag);
+  if (!_hands || !_cloth->change(_garment.woolPicture("shuangse", 1), _garment.outlinePicture())) return false;
+
+  _hands->setStartListener(knitStartEvent);
+  _hands->setEndListener(knitEndEvent);
+  CMVisibleRect::setPosition(_hands, kHandsPlace);
+  addToContentLayer(_hands, kHandsZ);
+
+  Sprite* yarn = Sprite::create("knit/yarn.png");
+  CMVisibleRect::setPosition(yarn, kYarnPlace);
+  addToContentLayer(yarn, kYarnZ);
+
+  constexpr float kMaskThreshold = 0.05f;
+  ClippingNode* clip = ClippingNode::create(Sprite::create(kMaskPicture));
+  clip->setInverted(true);
+  clip->setAlphaThreshold(kMaskThreshold);
+  clip->setScale(kClipScale);
+  CMVisibleRect::setPosition(clip, kClipPlace);
+  addToContentLayer(clip);
+
+  _cloth->setName("cloth");
+  _cloth->setPosition(kClothStart);
+  clip->addChild(_cloth);
+  return true;
+}
+
+std::string ColorLayer::getIconPath(const std::string& category) const {
+  return _garment.woolFolder(category) + "/icon";
+}
+
+void ColorLayer::onUiClick(Widget& sender, TouchPhase type) {
+  if (type != TouchPhase::Ended) return;
+  CMAudioUtil::playEffect(kButtonSound);
+  toggleCategory(sender.getName());
+}
+
+void ColorLayer::itemClick(GridView& /*grid*/, long number) {
+  _knitCount = 0;
+  _hands->clearTrack(kTrack);
+  showKnitHint(true);
+  if (std::exchange(_firstPick, false)) _handHint->showFor("1", kHandHintSeconds);
+  changeClothes(getAdapter()->getType(), number);
+  playModelSoundByRandom(
+      {"knitting/it will be a perfect one!.mp3", "knitting/the fabric feels so soft!.mp3", "knitting/so cute!.mp3"});
+}
+
+void ColorLayer::changeClothes(const std::string& category, long item) {
+  const int number = static_cast<int>(item);
+  getAdapter()->setChoose(number);
+  CMAudioUtil::playEffect("sound/tool/select7.mp3");
+  playRandomModelSound(kPraiseSeconds);
+  if (!_cloth->change(_garment.woolPicture(category, number), _garment.outlinePicture())) return;
+
+  _cloth->stopAllActions();
+  _cloth->setPosition(kClothStart);
+  _cloth->setScale(1);
+  _cloth->setColor(_garment.woolTint(category, number));
+  _canKnit = true;
+  GameData::getInstance()->setKnitColor(number);
+  GameData::getInstance()->setToolName(category);
+}
+
+bool ColorLayer::onHandClickBegin(Touch& /*touch*/) {
+  if (!_canKnit) return false;
+  if (!std::exchange(_gaugeShown, true)) {
+    _gauge->slideIn(kGaugeInSeconds, CMVisibleRect::getPosition(kGaugeShown));
+  }
+  return true;
+}
+
+void ColorLayer::onHandClickMove(Touch& touch) {
+  if (isStitch(touch.getDelta())) {
+    stitch();
+  } else {
+    silenceNeedles();
+  }
+  if (_knitCount != kStitches) return;
+  knitEnd();
+  _canKnit = false;
+}
+
+void ColorLayer::onHandClickEnd(Touch& /*touch*/) {
+  _hands->clearTrack(kTrack);
+  silenceNeedles();
+}
+
+void ColorLayer::stitch() {
+  if (_hands->getCurrentAnimation(kTrack).empty()) _hands->addAnimation(kTrack, "animation", Loop::Yes);
+  if (!_knitSound) _knitSound = CMAudioUtil::playEffect("knitting/knit.mp3", Loop::Yes);
+  ++_knitCount;
+  _cloth->runAction(moveBy(kStitchSeconds, {0, -CMVisibleRect::getVisibleSize().height / kRowsPerScreenHeight}));
+  _gauge->setPercentage(100.f * static_cast<float>(_knitCount) / kStitches);
+}
+
+void ColorLayer::silenceNeedles() {
+  if (const auto sound = std::exchange(_knitSound, std::nullopt)) CMAudioUtil::stopEffectBySoundId(*sound);
+}
+
+void ColorLayer::showKnitHint(bool show) const {
+  if (Armature* arrows = _knitHint->get()) arrows->setVisible(show);
+}
+
+void ColorLayer::knitEnd() {
+  _hands->clearTrack(kTrack);
+  _knitCount = 0;
+  CMAudioUtil::playEffect(kGotSound);
+
+  const Vec2 middle = _cloth->convertToParentSpace(CMVisibleRect::getCenterOfScene() + kFinishedAboveCentre);
+  _cloth->runAction(spawn({scaleTo(kFinishSeconds, 1 / kClipScale), moveTo(kFinishSeconds, middle)}));
+  _gauge->slideOut(kGaugeOutSeconds, CMVisibleRect::getPosition(kGaugeParked));
+  _gaugeShown = false;
+
+  playRandomModelWowSound(kPraiseSeconds);
+  finishOnce();
+  showKnitHint(false);
+}
+
+void ColorLayer::knitStartEvent(int /*track*/) {
+  logLine("--------------knit start");
+}
+
+void ColorLayer::knitEndEvent(int /*track*/) {
+  logLine("--------------knit end");
+}
+
+}  // namespace velmaroth

@@ -1,0 +1,72 @@
+#include "Classes/scene/Knit/KnitScene.h"
+
+#include "Classes/SceneEnterController.h"
+#include "Classes/scene/Knit/ColorLayer.h"
+#include "Classes/scene/Knit/DecorateLayer.h"
+#include "Classes/scene/Knit/KindLayer.h"
+#include "engine/action/Actions.h"
+#include "framework/services/CMAudioUtil.h"
+
+namespace velmaroth {
+namespace {
+
+constexpr int kFinishedBlinkTag = 1565;
+constexpr float kBlinkSeconds = 1;
+constexpr int kBlinks = 3;
+
+}  // namespace
+
+bool KnitScene::init() {
+  if (!initWithTheme({.background = "bg/knitBg.png",
+                      .guideVoice = "guide/knitting.mp3",
+                      .screenName = "dorvi2.0_noncore_knit",
+                      .music = "bgmsound/Happy Summer.mp3"})) {
+    return false;
+  }
+  getNextButton().setVisible(false);
+  return showFirstStep(adopt(KindLayer::create()));
+}
+
+void KnitScene::stepFinished(Ref* /*layer*/, KnitStepType /*step*/) {
+  CMAudioUtil::playEffect("bgmsound/got.mp3");
+  offerNext(kFinishedBlinkTag);
+}
+
+void KnitScene::translateLayer(Node* current, KnitStepType step) {
+  getNextButton().stopActionByTag(kFinishedBlinkTag);
+  getNextButton().setVisible(false);
+  switch (step) {
+    case KnitStepType::Kind:
+      getActionTimeLine().play("table_out");
+      if (!slide(current, adopt(ColorLayer::create()))) getNextButton().setVisible(true);
+      break;
+    case KnitStepType::Color:
+      slide(current, adopt(DecorateLayer::create()));
+      offerNext(kNoTag);
+      break;
+    case KnitStepType::Decorate:
+      CMAudioUtil::playEffect("sound/ui/button_next.mp3");
+      SceneEnterController::getInstance()->enterMakeUpScene();
+      break;
+    case KnitStepType::Style:
+    case KnitStepType::None:
+      break;
+  }
+}
+
+KnitBaseLayer* KnitScene::adopt(KnitBaseLayer* layer) {
+  if (!layer) return nullptr;
+  _step = layer->getKnitStepType();
+  layer->setKnitScene(this);
+  layer->setFinshStepDelegate(weakly(this, [this](Ref* finished, KnitStepType step) { stepFinished(finished, step); }));
+  return layer;
+}
+
+void KnitScene::offerNext(int blinkTag) {
+  Button& next = getNextButton();
+  next.setVisible(true);
+  next.setTouchEnabled(true);
+  next.runAction(blink(kBlinkSeconds, kBlinks), blinkTag);
+}
+
+}  // namespace velmaroth
