@@ -1,0 +1,44 @@
+#include "tests/journeys/JourneyTest.h"
+
+namespace velmaroth {
+namespace {
+
+constexpr std::size_t kTraceShown = 3000;  // bytes from its end
+
+}  // namespace
+
+void JourneyTest::launch(const Setup& setup) {
+  if (_driver) throw std::logic_error("the game has been launched already");
+  _mayMissAssets = setup.mayMissAssets;
+  _driver = std::make_unique<playtest::Driver>(playtest::Player::Options{
+      .stage = {.pixels = setup.pixels, .assets = setup.assets, .out = outFolder(), .seed = setup.seed, .fillsPixels = false},
+      .ads = setup.ads,
+      .grantsPermission = setup.grantsPermission,
+      .keepsEvents = true});
+}
+
+playtest::Driver& JourneyTest::driver() {
+  if (!_driver) launch({});
+  return *_driver;
+}
+
+void JourneyTest::play(const std::string& script) {
+  driver().runText(script, VELMAROTH_SOURCE_DIR "/tests/journeys/(text)");
+}
+
+Color4B JourneyTest::pixelAt(Vec2 point) {
+  return windowPixelAt(playtest::fromDesign(point));
+}
+
+void JourneyTest::TearDown() {
+  if (!_driver) return;
+  if (!_mayMissAssets) {
+    EXPECT_THAT(textsOf("missing"), testing::IsEmpty());
+  }
+  if (HasFailure()) {
+    const std::string text = trace();
+    std::cout << "The trace ends:\n" << text.substr(text.size() - std::min(text.size(), kTraceShown));
+  }
+}
+
+}  // namespace velmaroth

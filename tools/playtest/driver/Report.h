@@ -1,0 +1,13 @@
+// The texts of the trace's `state` and `frames` lines.
+#pragma once
+
+#include <string>
+
+#include "tools/playtest/driver/FrameTimes.h"
+
+namespace velmaroth::playtest {
+
+std::string describeState();
+std::string describeFrames(const FrameTimes& times);
+
+}  // namespace velmaroth::playtest

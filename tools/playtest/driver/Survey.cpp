@@ -1,0 +1,92 @@
+#include "tools/playtest/driver/Survey.h"
+
+#include <algorithm>
+
+#include "engine/scene/Director.h"
+#include "framework/layers/PopLayer.h"
+
+namespace velmaroth::playtest {
+
+Survey::Survey() {
+  const Director& director = Director::getInstance();
+  if (!director.takesInput()) return;
+  collect(*director.getRunningScene());
+  std::ranges::stable_sort(_frontToBack, {}, &Node::getGlobalZOrder);
+  std::ranges::reverse(_frontToBack);
+}
+
+void Survey::collect(Node& node) {
+  if (!node.isVisible()) return;
+  const auto& children = node.getChildren();
+  const auto front = std::ranges::lower_bound(children, 0, {}, [](Node* child) { return child->getLocalZOrder(); });
+  std::for_each(children.begin(), front, [this](Node* child) { collect(*child); });
+  _frontToBack.push_back(&node);
+  std::for_each(front, children.end(), [this](Node* child) { collect(*child); });
+}
+
+const Node* Survey::findCover(const Node& node) const {
+  for (const Node* other : _frontToBack) {
+    if (other == &node) break;
+    if (dynamic_cast<const PopLayer*>(other) && listensToTouches(*other)) return other;
+  }
+  return nullptr;
+}
+
+std::optional<Vec2> Survey::findSlot(std::string_view name) const {
+  for (SkeletonAnimation* skeleton : all<SkeletonAnimation>()) {
+    if (const Slot* slot = skeleton->findSlot(name)) return centreOf(*skeleton, *slot);
+  }
+  return {};
+}
+
+bool Survey::isTaken(const ScrollView& view, Vec2 point) const {
+  for (const Node* node : _frontToBack) {
+    if (node == &view) break;
+    const bool touchable = dynamic_cast<const Widget*>(node) || isInside(*node, view);
+    if (touchable && listensToTouches(*node) && node->getWorldBox().contains(point)) return true;
+  }
+  return false;
+}
+
+Rect getScreen() {
+  return {{}, Director::getInstance().getVisibleSize()};
+}
+
+Vec2 fromDesign(Vec2 point) {
+  return point + (getScreen().size - GLView::kDefaultFrame).centre();
+}
+
+Vec2 centreOf(const Node& node) {
+  return node.getWorldBox().centre();
+}
+
+Vec2 centreOf(const SkeletonAnimation& skeleton, const Slot& slot) {
+  if (!slot.attachment) return skeleton.convertToWorldSpace(slot.bone->world.offset);
+  std::vector<Vec2> points(slot.attachment->getVertexCount());
+  slot.attachment->computeWorldVertices(points);
+  return skeleton.convertToWorldSpace(Rect::around(points).centre());
+}
+
+Rect windowOf(const Node& node) {
+  Rect window = getScreen();
+  for (const Node* ancestor = node.getParent(); ancestor; ancestor = ancestor->getParent()) {
+    const auto* widget = dynamic_cast<const Widget*>(ancestor);
+    if (widget && widget->isClipping()) window = window.intersection(widget->getWorldBox());
+  }
+  return window;
+}
+
+bool isInView(const Node& node) {
+  const Rect window = windowOf(node);
+  return window.size.width > 0 && window.size.height > 0 && window.contains(centreOf(node));
+}
+
+bool isInside(const Node& node, const Node& ancestor) {
+  return node.getParent() && (node.getParent() == &ancestor || isInside(*node.getParent(), ancestor));
+}
+
+bool listensToTouches(const Node& node) {
+  return std::ranges::any_of(node.getTouchListeners(), [](const auto& listener) { return listener->isEnabled(); });
+}
+
+}  // namespace velmaroth::playtest

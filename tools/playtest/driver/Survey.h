@@ -1,0 +1,50 @@
+// What a player sees at this moment: the shown nodes of the running scene, and where they can be touched.
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/ui/ScrollView.h"
+
+namespace velmaroth::playtest {
+
+/// Good for one frame only. It is empty while the game takes no input.
+class Survey final {
+ public:
+  Survey();
+
+  /// The nodes of a class that are visible with all their ancestors, frontmost first.
+  template <class T = Node>
+  std::vector<T*> all() const {
+    std::vector<T*> found;
+    for (Node* node : _frontToBack) {
+      if (auto* match = dynamic_cast<T*>(node)) found.push_back(match);
+    }
+    return found;
+  }
+
+  /// The layer, a lock or a dialog, that keeps touches from the node; null when there is none.
+  const Node* findCover(const Node& node) const;
+  /// The centre of that slot in the frontmost skeleton that has it.
+  std::optional<Vec2> findSlot(std::string_view name) const;
+  /// Whether a touch at the point would land on something inside the view rather than on the view itself.
+  bool isTaken(const ScrollView& view, Vec2 point) const;
+
+ private:
+  void collect(Node& node);
+
+  std::vector<Node*> _frontToBack;
+};
+
+Rect getScreen();
+/// The world point of a point in the centred design frame.
+Vec2 fromDesign(Vec2 point);
+Vec2 centreOf(const Node& node);
+Vec2 centreOf(const SkeletonAnimation& skeleton, const Slot& slot);
+/// The part of the screen that the clipping ancestors leave to a node.
+Rect windowOf(const Node& node);
+bool isInView(const Node& node);
+bool isInside(const Node& node, const Node& ancestor);
+bool listensToTouches(const Node& node);
+
+}  // namespace velmaroth::playtest
