@@ -39,6 +39,12 @@ void GameData::setupDressDataMap() {
   makeDressMap = nothingChosen(kMakeUpCategories);
 }
 
+std::map<std::string, int> GameData::getAllDressData() const {
+  std::map<std::string, int> all(dressDataMap.begin(), dressDataMap.end());
+  all.insert(makeDressMap.begin(), makeDressMap.end());
+  return all;
+}
+
 int* GameData::findDressData(const std::string& name, const char* operation) {
   for (DressMap* map : {&dressDataMap, &makeDressMap}) {
     if (const auto found = map->find(name); found != map->end()) return &found->second;

@@ -63,6 +63,8 @@ class GameData final : public SingleTon<GameData> {
   void setDressDataByName(const std::string& name, int value);
   /// A category that neither map has is logged and gives -1.
   int getDressDataByName(const std::string& name);
+  /// Every category of both maps, by name.
+  std::map<std::string, int> getAllDressData() const;
   DressMap& getDressMapInMake() { return makeDressMap; }
 
   int getKnitkind() const { return _knitKind; }

@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 
+#include <charconv>
+
 #include "engine/core/Format.h"
 
 namespace velmaroth {
 namespace {
+
+constexpr int kShortestSide = 64;
+constexpr int kLongestSide = 8192;
 
 bool open = false;
 
@@ -37,6 +42,18 @@ GLWindow::GLWindow(const Options& options) {
 
 GLWindow::~GLWindow() {
   close();
+}
+
+std::optional<Size> GLWindow::parseSize(std::string_view text) {
+  const auto side = [](std::string_view digits) {
+    int pixels = 0;
+    const bool whole = std::from_chars(digits.begin(), digits.end(), pixels).ptr == digits.end();
+    return whole && pixels >= kShortestSide && pixels <= kLongestSide ? static_cast<float>(pixels) : 0;
+  };
+  const auto cross = text.find('x');
+  if (cross == std::string_view::npos) return {};
+  const Size size{side(text.substr(0, cross)), side(text.substr(cross + 1))};
+  return size.width > 0 && size.height > 0 ? std::optional(size) : std::nullopt;
 }
 
 bool GLWindow::isOpen() {

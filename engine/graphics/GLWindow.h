@@ -1,6 +1,7 @@
 // A window with an OpenGL ES 2 context. The process has one, and draws nothing without it.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +27,9 @@ class GLWindow final {
   GLWindow(const GLWindow&) = delete;
   GLWindow& operator=(const GLWindow&) = delete;
   ~GLWindow();
+
+  /// Reads "640x960". Gives nothing for any other text, or for a size that no window has.
+  static std::optional<Size> parseSize(std::string_view text);
 
   /// False once the context has gone and taken all its objects with it.
   static bool isOpen();

@@ -67,6 +67,10 @@ void TextureCache::finishLoads() {
   }
 }
 
+void TextureCache::awaitLoads() const {
+  for (const State::Load& load : _state->loads) load.image.wait();
+}
+
 Texture2D* TextureCache::store(const std::string& file, const Image* image) {
   auto texture = RefPtr<Texture2D>::adopt(new Texture2D);
   if (!texture->initWithImage(image)) return nullptr;

@@ -27,6 +27,8 @@ class TextureCache final {
   void removeUnusedTextures();
   /// Hands over the background loads that have finished. The director calls this every frame.
   void finishLoads();
+  /// Blocks until the background loads have been decoded, so that a stepped run does not depend on the machine.
+  void awaitLoads() const;
 
  private:
   struct State;

@@ -41,6 +41,7 @@ class Director final {
   bool isAnimating() const { return _animating; }
 
   // The host's side. Points are in world space. Nothing is delivered during a fade or while time stands still.
+  bool takesInput() const;
   void handleTouch(TouchPhase phase, int finger, Vec2 point);
   void handleBackKey();
   /// Moves the game on by the time since the last frame. After a stall it moves on by one normal frame.
@@ -59,7 +60,6 @@ class Director final {
   };
 
   TransitionFade* runningFade() const;
-  bool takesInput() const;
   void applyChange();
   void finishFade();
   void leave(Scene* scene);

@@ -10,11 +10,14 @@ constexpr std::size_t kTraceShown = 3000;  // bytes from its end
 void JourneyTest::launch(const Setup& setup) {
   if (_driver) throw std::logic_error("the game has been launched already");
   _mayMissAssets = setup.mayMissAssets;
-  _driver = std::make_unique<playtest::Driver>(playtest::Player::Options{
-      .stage = {.pixels = setup.pixels, .assets = setup.assets, .out = outFolder(), .seed = setup.seed, .fillsPixels = false},
-      .ads = setup.ads,
-      .grantsPermission = setup.grantsPermission,
-      .keepsEvents = true});
+  _driver = std::make_unique<playtest::Driver>(playtest::Player::Options{.stage = {.pixels = setup.pixels,
+                                                                                   .assets = setup.assets,
+                                                                                   .out = outFolder(),
+                                                                                   .seed = setup.seed,
+                                                                                   .fillsPixels = false},
+                                                                         .ads = setup.ads,
+                                                                         .grantsPermission = setup.grantsPermission,
+                                                                         .keepsEvents = true});
 }
 
 playtest::Driver& JourneyTest::driver() {

@@ -21,7 +21,8 @@ class JourneyTest : public testing::Test {
   /// Only needed for a setup of its own: the first use of anything else launches the game with the usual one.
   void launch(const Setup& setup);
 
-  /// Goes on from where the last script ended; `include` finds files in tests/journeys/. A line that fails ends the test.
+  /// Goes on from where the last script ended; `include` finds files in tests/journeys/. A line that fails ends the
+  /// test.
   void play(const std::string& script);
   void playFile(const std::string& name) { play("include " + name); }
 

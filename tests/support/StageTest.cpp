@@ -36,7 +36,7 @@ void StageTest::drag(Vec2 from, Vec2 to, int moves) {
   up(to);
 }
 
-Color4B StageTest::pixelAt(Vec2 point) {
+Color4B windowPixelAt(Vec2 point) {
   Director& director = Director::getInstance();
   const RefPtr<Image> shot = director.takeScreenshot();
   const Rect viewport = director.getGLView()->getViewport();

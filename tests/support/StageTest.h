@@ -9,6 +9,9 @@
 
 namespace velmaroth {
 
+/// What the window shows at a world point.
+Color4B windowPixelAt(Vec2 point);
+
 /// Each test needs a process of its own: run them through ctest, or one at a time with --gtest_filter.
 class StageTest : public testing::Test {
  protected:
@@ -38,8 +41,7 @@ class StageTest : public testing::Test {
   void drag(Vec2 from, Vec2 to, int moves);
   void back() { _stage.pressBackKey(); }
 
-  /// What the window shows at a world point.
-  static Color4B pixelAt(Vec2 point);
+  static Color4B pixelAt(Vec2 point) { return windowPixelAt(point); }
   /// Whether some log line contains the text.
   bool hasLogged(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Button.h"
+#include "framework/tools/ToolPageControl.h"
 #include "tools/playtest/driver/Failure.h"
 
 namespace velmaroth::playtest {
@@ -37,10 +38,16 @@ ScrollView* findHidingView(const Node& node) {
   return nullptr;
 }
 
+bool isBusyTool(const Node& node) {
+  const auto* tool = dynamic_cast<const Tool*>(&node);
+  return tool && tool->isActionLock();
+}
+
 bool isSwitchedOff(const Node& node) {
   if (dynamic_cast<const Button*>(&node) && !listensToTouches(node)) return true;
   for (const Node* part = &node; part; part = part->getParent()) {
     if (const auto* widget = dynamic_cast<const Widget*>(part); widget && !widget->isEnabled()) return true;
+    if (const auto* table = dynamic_cast<const ToolPageControl*>(part); table && table->isTouchLock()) return true;
   }
   return false;
 }
@@ -95,7 +102,7 @@ Vec2 Aim::approach(const Target& target) {
     } else if (restFrames >= kScrollRestFrames && !cover && !isSwitchedOff(*node)) {
       ScrollView* hiding = findHidingView(*node);
       const bool inView = isInView(*node);
-      if (inView && !hiding) return centre;
+      if (inView && !hiding && (isLate || !isBusyTool(*node))) return centre;
       if (hiding && ++swipes <= kMostSwipes) {
         if (swipe(*hiding, centre)) {
           deadline = _player.getFrame() + kPatienceFrames;
@@ -104,7 +111,8 @@ Vec2 Aim::approach(const Target& target) {
         if (inView) return centre;
       }
     }
-    if (isLate) throw Failure("a player cannot reach %s: it is %s", target.text, cover ? "covered" : "out of view or locked");
+    if (isLate)
+      throw Failure("a player cannot reach %s: it is %s", target.text, cover ? "covered" : "out of view or locked");
   }
 }
 

@@ -54,16 +54,24 @@ void Driver::runText(const std::string& text, const std::filesystem::path& file)
 }
 
 void Driver::runLine(Words& words) {
-  static const std::map<std::string_view, void (Driver::*)(Words&)> kCommands{
-      {"wait", &Driver::wait},     {"until", &Driver::until},
-      {"expect", &Driver::expect}, {"refute", &Driver::refute},
-      {"tap", &Driver::tap},       {"down", &Driver::down},
-      {"move", &Driver::move},     {"up", &Driver::up},
-      {"cancel", &Driver::cancel}, {"drag", &Driver::drag},
-      {"rub", &Driver::rub},       {"back", &Driver::back},
-      {"background", &Driver::background}, {"foreground", &Driver::foreground},
-      {"shot", &Driver::shot},     {"state", &Driver::state},
-      {"monkey", &Driver::monkey}, {"include", &Driver::include}};
+  static const std::map<std::string_view, void (Driver::*)(Words&)> kCommands{{"wait", &Driver::wait},
+                                                                              {"until", &Driver::until},
+                                                                              {"expect", &Driver::expect},
+                                                                              {"refute", &Driver::refute},
+                                                                              {"tap", &Driver::tap},
+                                                                              {"down", &Driver::down},
+                                                                              {"move", &Driver::move},
+                                                                              {"up", &Driver::up},
+                                                                              {"cancel", &Driver::cancel},
+                                                                              {"drag", &Driver::drag},
+                                                                              {"rub", &Driver::rub},
+                                                                              {"back", &Driver::back},
+                                                                              {"background", &Driver::background},
+                                                                              {"foreground", &Driver::foreground},
+                                                                              {"shot", &Driver::shot},
+                                                                              {"state", &Driver::state},
+                                                                              {"monkey", &Driver::monkey},
+                                                                              {"include", &Driver::include}};
   const auto command = kCommands.find(words.next("a command"));
   if (command == kCommands.end()) throw Failure("there is no such command");
   (this->*command->second)(words);

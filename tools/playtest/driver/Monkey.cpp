@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/tools/Tool.h"
 #include "framework/widgets/Adapter.h"
 #include "tools/playtest/driver/Aim.h"
 
@@ -40,10 +41,10 @@ void Monkey::act() {
     void (Monkey::*act)();
     int percent;
   };
-  static constexpr Habit kHabits[] = {
-      {&Monkey::tap, 44},   {&Monkey::doubleTap, 5},     {&Monkey::tapAnywhere, 5}, {&Monkey::carry, 12},
-      {&Monkey::rub, 10},   {&Monkey::swipe, 10},        {&Monkey::useTwoFingers, 6}, {&Monkey::goBack, 1},
-      {&Monkey::idle, 6},   {&Monkey::leaveForAWhile, 1}};
+  static constexpr Habit kHabits[] = {{&Monkey::tap, 44},          {&Monkey::doubleTap, 5}, {&Monkey::tapAnywhere, 5},
+                                      {&Monkey::carry, 12},        {&Monkey::rub, 10},      {&Monkey::swipe, 10},
+                                      {&Monkey::useTwoFingers, 6}, {&Monkey::goBack, 1},    {&Monkey::idle, 6},
+                                      {&Monkey::leaveForAWhile, 1}};
 
   if (PopDialog* dialog = PopDialog::getOpenDialog(); dialog && chance(80)) return answer(*dialog);
   int roll = between(1, 100);
@@ -143,6 +144,8 @@ Vec2 Monkey::pickTouchable() {
   for (Node* node : survey.all()) {
     if (const auto* grid = dynamic_cast<GridView*>(node); grid && grid->getAdapter()) {
       nodes.insert(nodes.end(), grid->getAdapter()->getItems().begin(), grid->getAdapter()->getItems().end());
+    } else if (dynamic_cast<Tool*>(node)) {
+      nodes.push_back(node);
     } else if (listensToTouches(*node) && (mayLeave || std::ranges::count(kWaysOut, node->getName()) == 0)) {
       nodes.push_back(node);
     }

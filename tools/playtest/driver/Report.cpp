@@ -24,9 +24,9 @@ double megabytesOf(std::string_view figure) {
 
 std::string describeState() {
   const GameData& data = *GameData::getInstance();
-  std::string text = format("rate=%d kind=%d style=%d color=%d tool=%s lip=%d", data.getRateUsTime(),
-                            data.getKnitkind(), data.getKnitStyle(), data.getKnitColor(), data.getToolName(),
-                            data.getLetterLip());
+  std::string text =
+      format("rate=%d kind=%d style=%d color=%d tool=%s lip=%d", data.getRateUsTime(), data.getKnitkind(),
+             data.getKnitStyle(), data.getKnitColor(), data.getToolName(), data.getLetterLip());
   text += format(" hairStyle=%d pure=%d mix=%d highlight=%d face=%d", data.getHairStyle(), data.getHairPureColor(),
                  data.getHairMixColor(), data.getHairHighLight(), data.getMakesprite() ? 1 : 0);
   for (const auto& [category, item] : data.getAllDressData()) text += format(" %s=%d", category, item);

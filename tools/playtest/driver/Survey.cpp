@@ -45,7 +45,7 @@ bool Survey::isTaken(const ScrollView& view, Vec2 point) const {
     const bool touchable = dynamic_cast<const Widget*>(node) || isInside(*node, view);
     if (touchable && listensToTouches(*node) && node->getWorldBox().contains(point)) return true;
   }
-  return false;
+  return !view.hitTest(point);
 }
 
 Rect getScreen() {

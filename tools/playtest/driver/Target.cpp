@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/tools/ToolPageControl.h"
 #include "framework/widgets/Adapter.h"
 #include "tools/playtest/driver/Failure.h"
 #include "tools/playtest/driver/Words.h"
@@ -26,8 +27,10 @@ Node* findNamed(const Survey& survey, std::string_view name) {
   return near != nodes.end() ? *near : nodes.empty() ? nullptr : nodes.front();
 }
 
-Node* findTool(const Survey& /*survey*/, int /*page*/, int /*number*/) {
-  return nullptr;
+Node* findTool(const Survey& survey, int page, int number) {
+  const auto tables = survey.all<ToolPageControl>();
+  Tool* tool = tables.empty() ? nullptr : tables.front()->getTool(page, number);
+  return tool && tool->isShown() ? tool : nullptr;
 }
 
 Node* findItem(const Survey& survey, int number) {

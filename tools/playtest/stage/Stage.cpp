@@ -4,6 +4,7 @@
 #include "engine/device/Application.h"
 #include "engine/files/FileUtils.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/TextureCache.h"
 
 namespace velmaroth {
 namespace {
@@ -45,6 +46,7 @@ Stage::~Stage() {
 
 void Stage::frame() {
   Director& director = Director::getInstance();
+  TextureCache::getInstance().awaitLoads();
   _device.step();
   if (!director.isAnimating()) return;
   director.update(1.f / SteppedDevice::kFramesPerSecond);

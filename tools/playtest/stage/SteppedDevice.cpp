@@ -5,6 +5,7 @@ namespace {
 
 constexpr std::chrono::seconds kStartOfTime{1'700'000'000};
 constexpr long kOpenAdFrames = 8L * SteppedDevice::kFramesPerSecond;
+constexpr long kLongestEffectFrames = 60L * SteppedDevice::kFramesPerSecond;
 
 }  // namespace
 
@@ -62,7 +63,10 @@ void SteppedDevice::showAd(int kind, std::function<void(AdEvent)> listener) {
 }
 
 void SteppedDevice::playEffect(SoundId id, const SoundFile& sound, Loop loop) {
-  _effects[id] = {sound.name, loop};
+  std::erase_if(_effects, [this](const auto& entry) {
+    return entry.second.loop == Loop::No && _frame - entry.second.startFrame > kLongestEffectFrames;
+  });
+  _effects[id] = {sound.name, loop, _frame};
   record(loop == Loop::Yes ? "loop" : "sound", sound.name);
 }
 

@@ -62,6 +62,7 @@ class SteppedDevice final : public Device, private SoundOutput {
   struct Effect {
     std::string name;
     Loop loop;
+    long startFrame;
   };
 
   void playEffect(SoundId id, const SoundFile& sound, Loop loop) override;
