@@ -8,6 +8,7 @@
 #include "Classes/scene/HairSalonScene.h"
 #include "Classes/scene/HomeScene.h"
 #include "Classes/scene/Knit/KnitScene.h"
+#include "Classes/scene/Letter/LetterScene.h"
 #include "Classes/scene/LoadingLayer.h"
 #include "Classes/scene/MapScene.h"
 #include "Classes/scene/StoryScene.h"
@@ -34,7 +35,7 @@ const std::vector<Destination> kDestinations{
     {Screen::Map, MapScene::scene, Activity::No},          {Screen::HairSalon, HairSalonScene::scene, Activity::Yes},
     {Screen::DressUp, DressUpScene::scene, Activity::Yes}, {Screen::Story, StoryScene::scene, Activity::No},
     {Screen::Home, HomeScene::scene, Activity::No},        {Screen::Map, MapScene::scene, Activity::No},
-    {Screen::Knit, KnitScene::scene, Activity::Yes},
+    {Screen::Knit, KnitScene::scene, Activity::Yes},       {Screen::Letter, LetterScene::scene, Activity::Yes},
 };
 
 }  // namespace

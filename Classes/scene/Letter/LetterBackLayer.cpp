@@ -44,7 +44,9 @@ void LetterBackLayer::onUiClick(CheckBox& sender, CheckBox::EventType type) {
 
 void LetterBackLayer::turnCard(bool toLips) {
   for (NailDecoSprite* seal : _seals) {
-    if (seal) seal->setVisible(!toLips);
+    if (!seal || seal->isVisible() != toLips) continue;
+    seal->setVisible(!toLips);
+    seal->setTouchEnable(!toLips);  // or it could be dragged off the card unseen
   }
   Letter& card = getCard();
   card.setStampVisable(Letter::Sheet, !toLips);

@@ -27,8 +27,7 @@ void LetterScene::translateLayer(Node* current, LetterStepType step) {
       slide(current, adopt(LetterSend::create()));
       break;
     case LetterStepType::Send:
-      getCameraButton().setVisible(true);
-      slide(current, adopt(LetterShow::create()));
+      if (slide(current, adopt(LetterShow::create()))) getCameraButton().setVisible(true);
       break;
     case LetterStepType::Show:
       SceneEnterController::getInstance()->enterMapScene();

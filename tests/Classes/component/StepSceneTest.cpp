@@ -1,5 +1,5 @@
+#include "Classes/GameData.h"
 #include "Classes/component/StepScene.h"
-
 #include "tests/Classes/GameTest.h"
 
 namespace velmaroth {
@@ -43,7 +43,10 @@ class Flow final : public StepScene {
   }
 };
 
-using StepSceneTest = GameTest;
+class StepSceneTest : public GameTest {
+ protected:
+  StepSceneTest() { GameData::getInstance()->setRateUsTime(1); }  // as on a first entry, which asks for no rating
+};
 
 TEST_F(StepSceneTest, TheNewStepPushesTheOldOneOutAndEachKeepsToItsOwnScreen) {
   auto& flow = open<Flow>();

@@ -1,6 +1,5 @@
-#include "Classes/scene/Letter/LetterSend.h"
-
 #include "Classes/GameData.h"
+#include "Classes/scene/Letter/LetterSend.h"
 #include "tests/Classes/GameTest.h"
 
 namespace velmaroth {
