@@ -1,0 +1,204 @@
+#include <fstream>
+#include <thread>
+
+#include "Classes/GameData.h"
+#include "Classes/scene/Letter/LetterScene.h"
+#include "Classes/scene/Letter/LetterShow.h"
+#include "tests/Classes/GameTest.h"
+#include "tests/support/FullDisk.h"
+
+namespace velmaroth {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* kShutter = "sound/ui/button_camera.mp3";
+constexpr Vec2 kOnModel{180, 500};
+constexpr Vec2 kOnCard{500, 390};
+
+class LetterShowTest : public GameTest {
+ protected:
+  LetterShowTest() {
+    GameData::getInstance()->setupDressDataMap();
+    GameData::getInstance()->setRateUsTime(1);
+  }
+
+  LetterShow& addStep() { return *(_step = show(LetterShow::create())); }
+  SkeletonAnimation& model() { return dynamic_cast<SkeletonAnimation&>(*_step->getContentLayer()->getChildren()[1]); }
+  Node& card() { return *_step->getContentLayer()->getChildren()[0]; }
+  void takePhoto() {
+    _step->takePhoto();
+    wait(0.6f);
+  }
+  static bool isFrameOpen() { return view("btn_close").isShown(); }
+  bool canDragModel() {
+    const Vec2 before = model().getPosition();
+    drag(kOnModel, kOnModel + Vec2{5, 0}, 1);
+    return model().getPosition() != before;
+  }
+  long countShutters() { return std::ranges::count(sounds(), kShutter); }
+  std::filesystem::path album() { return device().getAlbumFolder("Velmaroth"); }
+
+  WeakPtr<LetterShow> _step;
+};
+
+TEST_F(LetterShowTest, SheWearsWhatWasChosenAndNothingElse) {
+  GameData& data = *GameData::getInstance();
+  for (const char* category : {"dress", "top", "necklace", "h_eye"}) data.setDressDataByName(category, 2);
+  data.setHairStyle(5);
+  data.setHairHighLight(1);
+  addStep();
+
+  const auto shows = [this](const char* slot) { return model().findSlot(slot)->alpha > 0; };
+  for (const char* slot : {"top", "bottom", "necklace", "h_eye", "hair_2", "tiaoran_1", "tiaoran_2", "brow"}) {
+    EXPECT_TRUE(shows(slot)) << slot;
+  }
+  for (const char* slot : {"dress", "coat", "sock", "headwear", "make"}) EXPECT_FALSE(shows(slot)) << slot;
+  EXPECT_EQ(data.getDressDataByName("dress"), 2);
+  EXPECT_THAT(device().textsOf("screen"), ElementsAre("dorvi2.0_core_photo"));
+  EXPECT_THAT(device().textsOf("missing"), IsEmpty());
+}
+
+TEST_F(LetterShowTest, ADragMovesTheModelOrTheCardButNeverBoth) {
+  addStep();
+  drag({600, 800}, {500, 700}, 2);
+  const Vec2 onBoth = model().getWorldBox().intersection(card().getWorldBox()).centre();
+  drag(onBoth, onBoth + Vec2{-30, 10}, 2);
+  drag(kOnCard, kOnCard + Vec2{0, 200}, 2);
+  EXPECT_THAT(model().getPosition(), isNear({150, 420}));
+  EXPECT_THAT(card().getPosition(), isNear({380, 590}));
+}
+
+TEST_F(LetterShowTest, TheFrameShowsTheNewestPhotoUprightAndBlocksTheStepUntilItIsClosed) {
+  addStep();
+  takePhoto();
+  EXPECT_FALSE(canDragModel());
+  tap(view("btn_close"));
+  EXPECT_TRUE(canDragModel());
+
+  LayerColor* mark = LayerColor::create(kGreen);
+  mark->setContentSize({320, 480});
+  _step->addToContentLayer(mark, std::numeric_limits<int>::max());
+  takePhoto();
+  const Node& area = view("Image_2");
+  EXPECT_THAT(area.getChildren(), SizeIs(1));
+  EXPECT_THAT(pixelAt(area.convertToWorldSpace({300, 460})), looksLike(kGreen));
+  EXPECT_THAT(pixelAt(area.convertToWorldSpace({300, 500})), testing::Not(looksLike(kGreen, 40)));
+}
+
+TEST_F(LetterShowTest, ARefusedPermissionMakesNoSoundAndNoPhoto) {
+  device().grantsPermission = false;
+  addStep();
+  takePhoto();
+  EXPECT_FALSE(isFrameOpen());
+  EXPECT_EQ(countShutters(), 0);
+}
+
+TEST_F(LetterShowTest, AnAnswerFromAnotherThreadIsTakenOnTheMainOneAndOnlyWhileTheStepLives) {
+  struct SlowDevice final : Device {
+    void requestPermission(int /*mask*/, std::function<void(bool)> answer) override { pending = std::move(answer); }
+    std::function<void(bool)> pending;
+  } slow;
+  const auto ask = [&] {
+    Device::install(&slow);
+    _step->takePhoto();
+    Device::install(&device());
+  };
+
+  addStep();
+  ask();
+  std::thread(slow.pending, true).join();
+  EXPECT_FALSE(hasLogged("screen shot granted"));
+  wait(0.6f);
+  EXPECT_TRUE(isFrameOpen());
+
+  ask();
+  _step->removeFromParent();
+  ASSERT_FALSE(_step);
+  device().forgetEvents();
+  std::thread(slow.pending, true).join();
+  wait(0.6f);
+  EXPECT_FALSE(hasLogged("screen shot granted"));
+}
+
+TEST_F(LetterShowTest, ASecondPressDuringACaptureOnlyClicks) {
+  addStep().takePhoto();
+  wait(0.1f);
+  EXPECT_EQ(countShutters(), 3);
+  takePhoto();
+  EXPECT_EQ(countShutters(), 4);
+}
+
+TEST_F(LetterShowTest, ClosingTheFrameWhileItOpensLeavesNoBlocker) {
+  addStep().takePhoto();
+  wait(0.4f);
+  ASSERT_TRUE(isFrameOpen());
+  tap(view("btn_close"));
+  wait(1);
+  EXPECT_FALSE(isFrameOpen());
+  EXPECT_TRUE(canDragModel());
+}
+
+TEST_F(LetterShowTest, AStepThatGoesDuringACaptureDoesNotKeepTheNextFromTakingPhotos) {
+  addStep().takePhoto();
+  wait(0.1f);
+  run(Scene::create());
+  addStep();
+  takePhoto();
+  EXPECT_TRUE(isFrameOpen());
+}
+
+TEST_F(LetterShowTest, TwoSavesInOneSecondMakeTwoFiles) {
+  addStep();
+  takePhoto();
+  tap(view("btn_downlod"));
+  tap(view("btn_downlod"));
+  ASSERT_LT(device().getSeconds(), 1);
+  EXPECT_THAT(device().textsOf("alert"), ElementsAre("Save Successfully!", "Save Successfully!"));
+  const auto files = device().textsOf("album");
+  ASSERT_THAT(files, SizeIs(2));
+  EXPECT_NE(files[0], files[1]);
+  for (const std::string& file : files) EXPECT_TRUE(Image::load(file)) << file;
+}
+
+TEST_F(LetterShowTest, AnUnwritableAlbumOrAFullDiskFailsTheSaveAndLeavesNoFile) {
+  addStep();
+  takePhoto();
+  std::filesystem::create_directories(album().parent_path());
+  std::ofstream(album()) << "a file in the folder's place";
+  tap(view("btn_downlod"));
+  std::filesystem::remove(album());
+  {
+    const FullDisk full;
+    tap(view("btn_downlod"));
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(album()));
+
+  tap(view("btn_downlod"));
+  EXPECT_THAT(device().textsOf("alert"), ElementsAre("Save Failed!", "Save Failed!", "Save Successfully!"));
+  EXPECT_THAT(device().textsOf("album"), SizeIs(1));
+}
+
+TEST_F(LetterShowTest, TheBackKeysDialogIsNotLeftUnderTheFrame) {
+  open<LetterScene>();
+  for (int step = 0; step < 3; ++step) {
+    wait(1);
+    EXPECT_FALSE(view("btn_camera").isShown());
+    tap(view("BottomNext"));
+  }
+  wait(1);
+  tap(view("btn_camera"));
+  wait(1);
+  ASSERT_TRUE(isFrameOpen());
+
+  back();
+  EXPECT_EQ(dialog(), "title1");
+  answer("btn_no");
+  wait(0.5f);
+  EXPECT_EQ(dialog(), "");
+}
+
+}  // namespace
+}  // namespace velmaroth

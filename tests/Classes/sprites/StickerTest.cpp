@@ -1,0 +1,212 @@
+#include <fstream>
+
+#include "Classes/sprites/MoveScaleSprite.h"
+#include "Classes/sprites/NailDecoSprite.h"
+#include "engine/files/FileUtils.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/StageTest.h"
+
+namespace velmaroth {
+namespace {
+
+class StickerTest : public StageTest {
+ protected:
+  /// A 40 x 40 sticker that its owner removes when it is dropped outside the mask.
+  NailDecoSprite* addSticker(Vec2 position) {
+    NailDecoSprite* sticker = show(NailDecoSprite::create(_picture), position);
+    sticker->setTouchEnable(true);
+    sticker->outOfAreaCallBack = [](Ref* dropped) { static_cast<Node*>(dropped)->removeFromParent(); };
+    return sticker;
+  }
+  /// Whether a new sticker stays when it is released with its lower-left corner on this point.
+  bool staysAt(Vec2 corner) {
+    const WeakPtr<Node> sticker = addSticker({50, 50});
+    drag({50, 50}, corner + Vec2{20, 20}, 1);
+    const bool stayed = sticker != nullptr;
+    scene().removeAllChildren();
+    return stayed;
+  }
+  bool canBePickedUp(NailDecoSprite& sticker) {
+    const Vec2 from = sticker.getWorldBox().centre();
+    down(from, 5);
+    move(from + Vec2{0, 10}, 5);
+    up(from + Vec2{0, 10}, 5);
+    return sticker.getWorldBox().centre().distance(from) > 5;
+  }
+  static bool writeMask(const Rect& area) {
+    LayerColor* shape = LayerColor::create(kRed);
+    shape->setContentSize(area.size);
+    shape->setPosition(area.origin);
+    return StickerMask::write(shape);
+  }
+
+  const std::string _picture = writePicture("sticker.png", {40, 40}, kGreen);
+};
+
+TEST_F(StickerTest, OneFingerDragsItAndTwoTurnAndScaleItAboutTheFirst) {
+  NailDecoSprite* sticker = addSticker({300, 300});
+  sticker->setMaxScale(2);
+  down({310, 300});
+  move({410, 400});
+  EXPECT_THAT(sticker->getWorldBox().centre(), isNear({400, 400}));
+
+  down({510, 400}, 1);
+  move({410, 550}, 1);
+  EXPECT_NEAR(sticker->getRotation(), -90, 0.01f);
+  EXPECT_FLOAT_EQ(sticker->getScale(), 1.5f);
+  EXPECT_THAT(sticker->getWorldBox().centre(), isNear({410, 385}));
+  move({410, 900}, 1);
+  EXPECT_FLOAT_EQ(sticker->getScale(), 2);
+  move({410, 402}, 1);
+  EXPECT_FLOAT_EQ(sticker->getScale(), 0.3f);
+
+  down({100, 100}, 2);
+  up({410, 400});
+  EXPECT_TRUE(NailDecoSprite::isHasDecoSelect);
+  move({200, 200}, 2);
+  move({420, 402}, 1);
+  EXPECT_THAT(sticker->getPosition(), isNear({420, 400})) << "the second finger drags on, and the third never held it";
+}
+
+TEST_F(StickerTest, APinchThatStartsOnOnePointBeginsWhenTheFingersPart) {
+  NailDecoSprite* sticker = addSticker({300, 300});
+  down({300, 300});
+  down({300, 300}, 1);
+  move({300, 350}, 1);
+  EXPECT_EQ(sticker->getScale(), 1);
+  EXPECT_EQ(sticker->getRotation(), 0);
+  move({355, 300}, 1);
+  EXPECT_FLOAT_EQ(sticker->getScale(), 1.1f);
+  EXPECT_NEAR(sticker->getRotation(), 90, 0.01f);
+}
+
+TEST_F(StickerTest, WhileItIsHeldItShowsFaintlyThroughWhatCoversIt) {
+  addSticker({300, 300})->setTouchBeginEffct(writeAsset("touch.wav", "sound"));
+  show(LayerColor::create(kSolidBlack))->setLocalZOrder(1);
+  down({300, 300});
+  EXPECT_THAT(pixelAt({300, 300}), looksLike({0, 60, 0, 255}));
+  up({300, 300});
+  EXPECT_THAT(pixelAt({300, 300}), looksLike(kSolidBlack));
+  EXPECT_EQ(device().textsOf("sound").size(), 1u);
+}
+
+TEST_F(StickerTest, OnlyOneIsHeldAtATimeAndHoweverItIsLostTheNextCanBePickedUp) {
+  const std::vector<std::function<void(NailDecoSprite&)>> ways = {
+      [](NailDecoSprite& held) { held.removeFromParent(); },
+      [](NailDecoSprite& held) { held.setTouchEnable(false); },
+      [this](NailDecoSprite&) { cancel(); },
+  };
+  for (const auto& lose : ways) {
+    NailDecoSprite* held = addSticker({100, 100});
+    NailDecoSprite* other = addSticker({400, 400});
+    other->setLocalZOrder(1);
+    down({100, 100});
+    EXPECT_FALSE(canBePickedUp(*other));
+    lose(*held);
+    EXPECT_TRUE(canBePickedUp(*other));
+    up({100, 100});
+    scene().removeAllChildren();
+  }
+}
+
+TEST_F(StickerTest, UnderAHiddenAncestorItTakesNoTouch) {
+  NailDecoSprite* sticker = addSticker({300, 300});
+  scene().setVisible(false);
+  EXPECT_FALSE(canBePickedUp(*sticker));
+}
+
+TEST_F(StickerTest, ItGoesWhenTheLowerLeftCornerOfItsBoxIsReleasedOffTheMask) {
+  EXPECT_TRUE(staysAt({10, 10})) << "there is no mask yet";
+  EXPECT_THAT(device().textsOf("missing"), testing::IsEmpty());
+
+  ASSERT_TRUE(writeMask({{200, 600}, {440, 100}}));
+  EXPECT_TRUE(staysAt({201, 601}));
+  EXPECT_TRUE(staysAt({300, 699}));
+  EXPECT_TRUE(staysAt({900, 650})) << "beyond the window, its edge counts";
+  EXPECT_FALSE(staysAt({198, 650}));
+  EXPECT_FALSE(staysAt({300, 598}));
+  EXPECT_FALSE(staysAt({300, 310})) << "the mask is upside down";
+  EXPECT_FALSE(staysAt({-500, 2000}));
+}
+
+TEST_F(StickerTest, AMaskThatCannotBeWrittenOrReadLeavesNoneRatherThanAnOlderOne) {
+  ASSERT_TRUE(writeMask({{0, 0}, {100, 100}}));
+  {
+    const FullDisk full;
+    EXPECT_FALSE(writeMask({{200, 600}, {200, 100}}));
+  }
+  EXPECT_TRUE(staysAt({300, 650}));
+
+  ASSERT_TRUE(writeMask({{0, 0}, {100, 100}}));
+  EXPECT_FALSE(staysAt({300, 650}));
+  std::ofstream(FileUtils::getWritablePath() + "testtttt.png") << "not a picture";
+  EXPECT_TRUE(staysAt({300, 650}));
+}
+
+TEST_F(StickerTest, TheDropIsReportedOnceAndMayRemoveTheSticker) {
+  ASSERT_TRUE(writeMask({{0, 0}, {640, 480}}));
+  int drops = 0;
+  NailDecoSprite* kept = addSticker({100, 100});
+  kept->setactiveRect({{300, 300}, {50, 50}});
+  kept->dropInRectCallBack = [&] { ++drops; };
+  drag({100, 100}, {290, 320}, 2);
+  EXPECT_EQ(drops, 0);
+  drag({290, 320}, {320, 320}, 2);
+  tap({320, 320});
+  EXPECT_EQ(drops, 1);
+
+  const WeakPtr<NailDecoSprite> removed = addSticker({100, 100});
+  removed->setactiveRect({{300, 700}, {50, 50}});
+  removed->dropInRectCallBack = [&] { removed->removeFromParent(); };
+  drag({100, 100}, {320, 720}, 2);
+  EXPECT_EQ(removed.get(), nullptr);
+}
+
+TEST_F(StickerTest, ItsViewRectFollowsEveryScaleAboveIt) {
+  scene().setAnchorPoint({});
+  scene().setScale(-2, 3);
+  EXPECT_EQ(addSticker({100, 100})->getViewRect(), (Rect{{-240, 240}, {80, 120}}));
+}
+
+TEST_F(StickerTest, APictureThatDoesNotLoadMakesNoSticker) {
+  EXPECT_EQ(NailDecoSprite::create("absent.png"), nullptr);
+  EXPECT_EQ(MoveScaleSprite::create("absent.png"), nullptr);
+}
+
+TEST_F(StickerTest, ATagIgnoresSmallMovesAndShrinksAwayOnlyWhollyOutsideItsRect) {
+  const WeakPtr<MoveScaleSprite> tag = show(MoveScaleSprite::create(_picture), Vec2{300, 300});
+  tag->setActiveRect({{200, 200}, {200, 200}});
+  down({300, 300});
+  move({419, 300});
+  move({425, 305});
+  up({425, 305});
+  wait(0.5f);
+  ASSERT_TRUE(tag);
+  EXPECT_THAT(tag->getPosition(), isNear({419, 300}));
+
+  tag->setIsAllowTouch(false);
+  drag({419, 300}, {600, 300}, 2);
+  EXPECT_THAT(tag->getPosition(), isNear({419, 300}));
+
+  tag->setIsAllowTouch(true);
+  drag({419, 300}, {600, 300}, 2);
+  wait(0.1f);
+  ASSERT_TRUE(tag);
+  EXPECT_LT(tag->getScale(), 0.7f);
+  wait(0.2f);
+  EXPECT_FALSE(tag);
+}
+
+TEST_F(StickerTest, ATagShowsItsGhostOnlyWhileItIsHeld) {
+  show(MoveScaleSprite::create(_picture), Vec2{300, 300})->setIsClipe(true);
+  show(LayerColor::create(kSolidBlack))->setLocalZOrder(1);
+  tap({50, 50});
+  EXPECT_THAT(pixelAt({300, 300}), looksLike(kSolidBlack));
+  down({300, 300});
+  EXPECT_THAT(pixelAt({300, 300}), looksLike({0, 60, 0, 255}));
+  cancel();
+  EXPECT_THAT(pixelAt({300, 300}), looksLike(kSolidBlack));
+}
+
+}  // namespace
+}  // namespace velmaroth
