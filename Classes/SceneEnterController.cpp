@@ -33,9 +33,8 @@ struct Destination {
 const std::vector<Destination> kDestinations{
     {Screen::Story, StoryScene::scene, Activity::No},      {Screen::Home, HomeScene::scene, Activity::No},
     {Screen::Map, MapScene::scene, Activity::No},          {Screen::HairSalon, HairSalonScene::scene, Activity::Yes},
-    {Screen::DressUp, DressUpScene::scene, Activity::Yes}, {Screen::Story, StoryScene::scene, Activity::No},
-    {Screen::Home, HomeScene::scene, Activity::No},        {Screen::Map, MapScene::scene, Activity::No},
-    {Screen::Knit, KnitScene::scene, Activity::Yes},       {Screen::Letter, LetterScene::scene, Activity::Yes},
+    {Screen::DressUp, DressUpScene::scene, Activity::Yes}, {Screen::Knit, KnitScene::scene, Activity::Yes},
+    {Screen::Letter, LetterScene::scene, Activity::Yes},
 };
 
 }  // namespace
