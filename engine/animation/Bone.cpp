@@ -22,6 +22,12 @@ Bone::Bone(BoneData data) : _data(std::move(data)) {
   faded->setOpacity(premultiplied(kWhite, _data.opacity).a);
 }
 
+Rect Bone::getDisplayArea() const {
+  if (!_shown) return {};
+  const Vec2 extent = _shown->getContentSize().at(_data.rest.scale);
+  return {_shown->convertToWorldSpace({}), {extent.x, extent.y}};
+}
+
 void Bone::addDisplay(Node* display, int index) {
   const bool wasShown = _shown && _displays[index] == _shown;
   _displays[index] = display;

@@ -17,6 +17,8 @@ class Bone final : public Node {
   /// Null when the bone shows nothing.
   Node* getDisplayNode() const { return _shown; }
 
+  /// From the shown display's corner in world space, as large as the rest scale makes it. Empty without a display.
+  Rect getDisplayArea() const;
   /// Stores a display under a number, in place of any there was.
   void addDisplay(Node* display, int index);
   /// Shows the display of that number, or nothing when there is none.

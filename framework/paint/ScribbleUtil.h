@@ -17,4 +17,11 @@ inline Color4B getColorAt(const Image& image, Vec2 point) {
                         index(static_cast<float>(image.getHeight()) - point.y, image.getHeight()));
 }
 
+/// The alpha at such a point; 0 outside the image, and for no image.
+inline std::uint8_t getAlphaInside(const Image* image, Vec2 point) {
+  if (!image) return 0;
+  const Rect bounds{{}, {static_cast<float>(image->getWidth()), static_cast<float>(image->getHeight())}};
+  return bounds.contains(point) ? getColorAt(*image, point).a : 0;
+}
+
 }  // namespace velmaroth::ScribbleUtil

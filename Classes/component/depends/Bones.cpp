@@ -10,6 +10,19 @@ Bone* require(const Armature* armature, const std::string& name) {
   return bone;
 }
 
+Node* createAreaOver(const Bone* bone) {
+  const Node* display = bone ? bone->getDisplayNode() : nullptr;
+  if (!display) return nullptr;
+  const BoneData& data = bone->getBoneData();
+  Node* area = Node::create();
+  area->setName(data.name);
+  area->setAnchorPoint(kAnchorMiddle);
+  area->setPosition(display->convertToWorldSpace(display->getContentCentre()));
+  area->setContentSize(display->getContentSize());
+  area->setScale(data.rest.scale.x, data.rest.scale.y);
+  return area;
+}
+
 void blendPremultiplied(Armature* armature) {
   if (!armature) return;
   for (const auto& bone : armature->getBones()) bone->setBlendFunc(kBlendPremultiplied);

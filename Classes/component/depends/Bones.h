@@ -10,6 +10,9 @@ namespace velmaroth::bones {
 /// Null, and reported, when the armature is null or has no such bone.
 Bone* require(const Armature* armature, const std::string& name);
 
+/// A plain node as large as the bone's display, placed at that display's world position. Null without a display.
+Node* createAreaOver(const Bone* bone);
+
 void blendPremultiplied(Armature* armature);
 
 /// Shows the node as the bone's first display.

@@ -5,8 +5,8 @@
 
 namespace velmaroth {
 
-bool isTouchOnNode(const Node& node, const Touch& touch) {
-  return node.isShown() && node.getBoundingBox().contains(node.convertToParentSpace(touch.getLocation()));
+bool isTouchInBox(const Node& node, const Touch& touch) {
+  return node.getBoundingBox().contains(node.convertToParentSpace(touch.getLocation()));
 }
 
 void makeTouchable(Node* node, Drag drag, Swallow swallow, NodeTouchCallback callback) {
@@ -16,7 +16,7 @@ void makeTouchable(Node* node, Drag drag, Swallow swallow, NodeTouchCallback cal
   };
   TouchListener& listener = node->addTouchListener(swallow);
   listener.onBegan = [node, report](Touch& touch) {
-    if (!isTouchOnNode(*node, touch)) return false;
+    if (!node->isShown() || !isTouchInBox(*node, touch)) return false;
     report(TouchPhase::Began, touch);
     return true;
   };

@@ -12,8 +12,8 @@ enum class Drag : bool { No, Yes };
 
 using NodeTouchCallback = std::function<void(Node&, TouchPhase, Touch&)>;
 
-/// Whether the touch is in the node's box, and the node and all its ancestors are visible.
-bool isTouchOnNode(const Node& node, const Touch& touch);
+/// Whether the touch is in the node's bounding box, visible or not.
+bool isTouchInBox(const Node& node, const Touch& touch);
 
 /// The callback, which may be empty, hears every event of a touch that begins on the node. A null node is ignored.
 void makeTouchable(Node* node, Drag drag, Swallow swallow, NodeTouchCallback callback);
