@@ -1,0 +1,138 @@
+#include "Classes/GameData.h"
+#include "Classes/scene/DressUpScene.h"
+#include "engine/scene/ParticleSystem.h"
+#include "tests/Classes/GameTest.h"
+#include "tests/Classes/Looks.h"
+
+namespace velmaroth {
+namespace {
+
+using looks::dyed;
+using looks::kHidden;
+using looks::picture;
+using testing::Contains;
+using testing::SizeIs;
+using testing::StartsWith;
+
+class DressUpSceneTest : public GameTest {
+ protected:
+  DressUpSceneTest() { _data.setRateUsTime(1); }
+
+  void enter(float seconds = 2.1f) {
+    _screen = &open<DressUpScene>();
+    wait(seconds);
+  }
+  void press(const char* tab, float seconds = 1) {
+    tap(view(tab));
+    wait(seconds);
+  }
+  Node& item(int number) const { return *_screen->getAdapter()->getItems().at(number - 1); }
+  bool isGridShown() const { return !_screen->getAdapter()->isEmpty() && item(1).isShown(); }
+  looks::Print on(const char* slot) const { return looks::on(_screen->getModel(), slot); }
+  std::vector<Vec2> sparkles() const {
+    std::vector<Vec2> places;
+    for (const auto& node : _screen->getUILayer()->getChildren()) {
+      if (dynamic_cast<ParticleSystem*>(node.get())) places.push_back(node->getPosition());
+    }
+    return places;
+  }
+
+  GameData& _data = *GameData::getInstance();
+  DressUpScene* _screen = nullptr;
+};
+
+TEST_F(DressUpSceneTest, SheArrivesWithHerHairAndAccessoriesAndNothingIsRecordedAsWorn) {
+  _data.setupDressDataMap();
+  for (const char* category : {"earring", "headwear", "h_eye", "coat"}) _data.setDressDataByName(category, 2);
+  _data.setHairStyle(6);
+  _data.setHairPureColor(2);
+  _data.setHairHighLight(3);
+  enter();
+  EXPECT_EQ(on("earring"), picture("dress/earring/2.png"));
+  EXPECT_EQ(on("headwear"), picture("dress/headwear/2.png"));
+  EXPECT_EQ(on("h_eye"), picture("makeup/h_eye/2.png"));
+  EXPECT_EQ(on("hair_1"), dyed("hairspa/style/6.png", 2));
+  EXPECT_EQ(on("hair_2"), dyed("hairspa/style/6_1.png", 2));
+  EXPECT_EQ(on("tiaoran_1"), dyed("hairspa/highlight/6.png", 3));
+  EXPECT_EQ(on("tiaoran_2"), dyed("hairspa/highlight/6_1.png", 3));
+  for (const char* slot : {"necklace", "coat", "make"}) EXPECT_EQ(on(slot), kHidden) << slot;
+  EXPECT_EQ(_data.getDressDataByName("earring"), 0);
+}
+
+TEST_F(DressUpSceneTest, ADressAndTheTwoPieceOutfitTakeEachOthersPlace) {
+  enter();
+  press("top");
+  tap(item(2));
+  press("dress");
+  tap(item(3));
+  EXPECT_EQ(on("dress"), picture("dress/dress/3.png"));
+  EXPECT_EQ(on("top"), kHidden);
+  EXPECT_EQ(on("bottom"), kHidden);
+  EXPECT_EQ(_data.getDressDataByName("top"), 0);
+  EXPECT_EQ(_data.getDressDataByName("dress"), 3);
+
+  press("bottom");
+  tap(item(2));
+  EXPECT_EQ(on("dress"), kHidden);
+  EXPECT_EQ(on("top"), picture("dress/top/2.png"));
+  EXPECT_EQ(on("bottom"), picture("dress/bottom/2.png"));
+  EXPECT_EQ(_data.getDressDataByName("dress"), 0);
+}
+
+TEST_F(DressUpSceneTest, QuickPicksAllChimeButShareOnePraiseAndOneSwirl) {
+  enter();
+  press("dress");
+  tap(item(1));
+  tap(item(2));
+  EXPECT_THAT(sounds(), Contains("ui/magic.mp3").Times(2));
+  EXPECT_THAT(sounds(), Contains(StartsWith("sound/icon/")).Times(1));
+  EXPECT_THAT(sparkles(), SizeIs(2));
+
+  wait(3.1f);
+  tap(item(3));
+  EXPECT_THAT(sounds(), Contains(StartsWith("sound/icon/")).Times(2));
+  wait(6);
+  EXPECT_THAT(sparkles(), SizeIs(0));
+}
+
+TEST_F(DressUpSceneTest, ShoesZoomHerOutAndSparkleWhereHerFeetThenAre) {
+  enter();
+  press("shoe");
+  const Node& model = *_screen->getModel();
+  EXPECT_FLOAT_EQ(model.getScale(), 0.78f);
+  tap(item(2));
+  EXPECT_THAT(sparkles(), testing::ElementsAre(isNear(model.convertToWorldSpace({0, -331}), 3)));
+  press("shoe");
+  EXPECT_FLOAT_EQ(model.getScale(), 1);
+
+  press("shoe", 0);
+  press("coat");
+  EXPECT_FLOAT_EQ(model.getScale(), 1);
+}
+
+TEST_F(DressUpSceneTest, TheGridStaysShutDuringTheIntroAndGivesWayToTheSettings) {
+  enter(1.7f);
+  press("top");
+  EXPECT_FALSE(isGridShown());
+  press("top");
+  EXPECT_TRUE(isGridShown());
+
+  press("btn_unfold");
+  EXPECT_FALSE(isGridShown());
+  press("coat");
+  EXPECT_TRUE(isGridShown());
+  EXPECT_FALSE(view<CheckBox>("btn_unfold").isSelected());
+}
+
+TEST_F(DressUpSceneTest, EveryThirdActivityAsksForARatingAndTheBackKeyAsksBeforeLeaving) {
+  _data.setRateUsTime(3);
+  enter();
+  EXPECT_EQ(dialog(), "rate");
+  answer("btn_no");
+  wait(1);
+  back();
+  EXPECT_EQ(dialog(), "title1");
+}
+
+}  // namespace
+}  // namespace velmaroth
