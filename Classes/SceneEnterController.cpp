@@ -10,6 +10,7 @@
 #include "Classes/scene/Knit/KnitScene.h"
 #include "Classes/scene/Letter/LetterScene.h"
 #include "Classes/scene/LoadingLayer.h"
+#include "Classes/scene/MakeUpScene.h"
 #include "Classes/scene/MapScene.h"
 #include "Classes/scene/StoryScene.h"
 #include "engine/scene/TransitionFade.h"
@@ -31,9 +32,13 @@ struct Destination {
 };
 
 const std::vector<Destination> kDestinations{
-    {Screen::Story, StoryScene::scene, Activity::No},      {Screen::Home, HomeScene::scene, Activity::No},
-    {Screen::Map, MapScene::scene, Activity::No},          {Screen::HairSalon, HairSalonScene::scene, Activity::Yes},
-    {Screen::DressUp, DressUpScene::scene, Activity::Yes}, {Screen::Knit, KnitScene::scene, Activity::Yes},
+    {Screen::Story, StoryScene::scene, Activity::No},
+    {Screen::Home, HomeScene::scene, Activity::No},
+    {Screen::Map, MapScene::scene, Activity::No},
+    {Screen::MakeUp, MakeUpScene::scene, Activity::Yes},
+    {Screen::HairSalon, HairSalonScene::scene, Activity::Yes},
+    {Screen::DressUp, DressUpScene::scene, Activity::Yes},
+    {Screen::Knit, KnitScene::scene, Activity::Yes},
     {Screen::Letter, LetterScene::scene, Activity::Yes},
 };
 

@@ -14,6 +14,8 @@ class ScribbleNode : public Node {
   RenderTexture* getCanvas() const { return _canvas; }
   Scribble& getScribble() { return _scribble; }
   void resetCanvas() { _canvas->clear(); }
+  /// Lets the paint fade away, then clears the canvas. A canvas that is off the stage is woken for that long.
+  void fadeAndReset();
 
   void useTarget(const std::string& path) { _scribble.useTarget(path); }
   void useBrush(const std::string& path, Scribble::BrushType type, float scale) {

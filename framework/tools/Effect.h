@@ -16,7 +16,7 @@ class Effect : public Ref {
   virtual void execute(Tool* /*tool*/, bool /*active*/) { logLine("Effect execute!"); }
 };
 
-/// An effect class that is nothing but one function: `using Hop = EffectOf<hop>`.
+/// The class of an effect that is nothing but one function.
 template <void (*kPlay)(Tool&)>
 class EffectOf final : public Creatable<EffectOf<kPlay>, Effect> {
  public:

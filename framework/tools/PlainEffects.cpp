@@ -39,16 +39,11 @@ void hop(Tool& tool) {
   normal->runAction(jumpTo(kHopSeconds, tool.getOriginDefault(), kHopHeight, 1));
 }
 
-using DefaultPlain = EffectOf<stand>;
-using UsingPlain = EffectOf<lift>;
-using AfterPlain = EffectOf<flyHome>;
-using ClickPlain = EffectOf<hop>;
-
 const CreateDynamic kEffects[] = {
-    {"DefaultPlain", DefaultPlain::createRuntime},
-    {"UsingPlain", UsingPlain::createRuntime},
-    {"AfterPlain", AfterPlain::createRuntime},
-    {"ClickPlain", ClickPlain::createRuntime},
+    {"DefaultPlain", EffectOf<stand>::createRuntime},
+    {"UsingPlain", EffectOf<lift>::createRuntime},
+    {"AfterPlain", EffectOf<flyHome>::createRuntime},
+    {"ClickPlain", EffectOf<hop>::createRuntime},
 };
 
 }  // namespace
