@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutRoot.h"
 #include "framework/tools/ToolPageControl.h"
 #include "tools/playtest/driver/Failure.h"
 
@@ -38,9 +39,14 @@ ScrollView* findHidingView(const Node& node) {
   return nullptr;
 }
 
+/// A tool answers no tap during its own effects, nor while the item panel beside its table slides.
 bool isBusyTool(const Node& node) {
   const auto* tool = dynamic_cast<const Tool*>(&node);
-  return tool && tool->isActionLock();
+  if (!tool) return false;
+  for (Node* part = tool->getParent(); part; part = part->getParent()) {
+    if (auto* layout = dynamic_cast<LayoutRoot*>(part); layout && layout->getTimeline().isPlaying()) return true;
+  }
+  return tool->isActionLock();
 }
 
 bool isSwitchedOff(const Node& node) {
