@@ -42,6 +42,8 @@ void GameData::setupDressDataMap() {
 std::map<std::string, int> GameData::getAllDressData() const {
   std::map<std::string, int> all(dressDataMap.begin(), dressDataMap.end());
   all.insert(makeDressMap.begin(), makeDressMap.end());
+  for (const char* category : kDressCategories) all.try_emplace(category, 0);
+  for (const char* category : kMakeUpCategories) all.try_emplace(category, 0);
   return all;
 }
 

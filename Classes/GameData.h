@@ -63,7 +63,7 @@ class GameData final : public SingleTon<GameData> {
   void setDressDataByName(const std::string& name, int value);
   /// A category that neither map has is logged and gives -1.
   int getDressDataByName(const std::string& name);
-  /// Every category of both maps, by name.
+  /// Every category by name; before the maps are set up, nothing is chosen in any.
   std::map<std::string, int> getAllDressData() const;
   DressMap& getDressMapInMake() { return makeDressMap; }
 

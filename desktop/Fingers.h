@@ -1,0 +1,65 @@
+// Turns the mouse and a touch screen into the fingers that the game knows. Points are in world space.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "engine/input/Touch.h"
+
+namespace velmaroth::desktop {
+
+struct TouchEvent {
+  TouchPhase phase;
+  int finger;
+  Vec2 point;
+  bool operator==(const TouchEvent&) const = default;
+};
+
+class Fingers final {
+ public:
+  /// How far from the first finger the mouse's second one goes down.
+  static constexpr float kSecondFingerGap = 80;
+
+  /// No finger goes down outside the screen, and none moves off it.
+  explicit Fingers(Size screen) : _screen{{}, screen} {}
+
+  void pressButton(Vec2 point);
+  void movePointer(Vec2 point);
+  void releaseButton();
+  /// During a drag, leaves the finger where it is and gives the pointer a second one beside it.
+  void addSecondFinger();
+  /// The pointer takes up the first finger again, from where that was left.
+  void liftSecondFinger();
+
+  /// One event of the touch screen's finger `id`.
+  void touch(TouchPhase phase, std::int64_t id, Vec2 point);
+  void cancelAll();
+
+  /// What to deliver in this frame. It holds at most one move of each finger, since the game counts moves.
+  std::vector<TouchEvent> takeFrame();
+
+ private:
+  enum class Source { Mouse, MouseSecond, Screen };
+  using Key = std::pair<Source, std::int64_t>;
+  struct Finger {
+    int number;
+    Vec2 point;
+  };
+  static constexpr Key kFirst{Source::Mouse, 0};
+  static constexpr Key kSecond{Source::MouseSecond, 0};
+
+  void begin(Key key, Vec2 point);
+  void move(Key key, Vec2 point);
+  void finish(Key key, TouchPhase phase);
+  Vec2 keepOnScreen(Vec2 point) const;
+
+  Rect _screen;
+  std::map<Key, Finger> _down;
+  std::deque<TouchEvent> _waiting;
+  Vec2 _pointer;
+  Vec2 _grip;  ///< from the pointer to the finger that it moves
+};
+
+}  // namespace velmaroth::desktop

@@ -1,0 +1,35 @@
+// Runs the game in a window until the player quits.
+#pragma once
+
+#include <SDL_events.h>
+
+#include "desktop/DesktopDevice.h"
+#include "desktop/Window.h"
+#include "engine/device/Application.h"
+
+namespace velmaroth::desktop {
+
+class Host final {
+ public:
+  /// Launches the game. Throws `std::runtime_error`, with a line fit to show the player, when that cannot be done.
+  Host(Application& application, const Window::Options& options);
+  ~Host();
+
+  void run();
+
+ private:
+  Size launch();
+  void handle(const SDL_Event& event);
+  void handleKey(const SDL_KeyboardEvent& key);
+  void handleFinger(TouchPhase phase, const SDL_TouchFingerEvent& finger);
+  void handleWindow(const SDL_WindowEvent& event);
+  void frame(float seconds);
+
+  Application& _application;
+  Window _window;
+  DesktopDevice _device;
+  Fingers _fingers;
+  bool _inBackground = false;
+};
+
+}  // namespace velmaroth::desktop
