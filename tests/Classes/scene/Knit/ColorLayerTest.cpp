@@ -1,0 +1,151 @@
+#include "Classes/scene/Knit/ColorLayer.h"
+
+#include "Classes/scene/Knit/DecorateLayer.h"
+#include "tests/Classes/scene/Knit/KnitTest.h"
+
+namespace velmaroth {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Vec2 kFinger{260, 420};
+
+class ColorStep : public KnitTest {
+ protected:
+  explicit ColorStep(Size pixels = GLView::kDefaultFrame) : KnitTest(pixels) {}
+
+  void arrive() {
+    chooseGarment(1, 2);
+    press("BottomNext");
+  }
+  void castOn() {
+    arrive();
+    press("danse");
+    pick(3);
+  }
+  void knit(int moves) {
+    down(kFinger);
+    rub(kFinger, moves);
+    up(kFinger);
+  }
+  static float progress() { return view<ProgressGauge>("gauge").getPercentage(); }
+  static int stitches() { return static_cast<int>(std::lround(progress() * 7.5f)); }
+  static Vec2 clothCentre() { return view("cloth").getWorldBox().centre(); }
+};
+
+TEST_F(ColorStep, NothingIsKnittedUntilAWoolIsPicked) {
+  arrive();
+  knit(5);
+  EXPECT_EQ(stitches(), 0);
+
+  press("danse");
+  pick(3);
+  knit(5);
+  EXPECT_EQ(stitches(), 5);
+  EXPECT_EQ(view("cloth").getColor(), (Color3B{255, 226, 116}));
+  EXPECT_EQ(data().getToolName(), "danse");
+  EXPECT_EQ(data().getKnitColor(), 3);
+}
+
+TEST_F(ColorStep, AMoveCountsWhenItIsWiderThanFivePointsAndThanItIsTall) {
+  castOn();
+  Vec2 finger = kFinger;
+  down(finger);
+  const std::pair<Vec2, bool> moves[] = {{{6, 0}, true},  {{5, 0}, false},   {{-6, 5}, true},
+                                         {{9, 9}, false}, {{-30, -2}, true}, {{8, -20}, false}};
+  for (const auto& [delta, counts] : moves) {
+    const int before = stitches();
+    move(finger += delta);
+    EXPECT_EQ(stitches() - before, counts ? 1 : 0) << testing::PrintToString(delta);
+    EXPECT_EQ(device().getRunningLoops().size(), counts ? 1u : 0u) << testing::PrintToString(delta);
+  }
+}
+
+TEST_F(ColorStep, TheNeedlesFallSilentHoweverTheTouchEnds) {
+  castOn();
+  const std::function<void()> endings[] = {[&] { up(kFinger); }, [&] { cancel(); }, [&] { run(Scene::create()); }};
+  for (const auto& end : endings) {
+    device().forgetEvents();
+    down(kFinger);
+    rub(kFinger, 4);
+    EXPECT_THAT(device().getRunningLoops(), ElementsAre("knitting/knit.mp3"));
+    end();
+    EXPECT_THAT(device().getRunningLoops(), IsEmpty());
+    EXPECT_TRUE(hasLogged("knit end"));
+  }
+}
+
+TEST_F(ColorStep, AnotherWoolStartsAfreshUnlessItsPictureIsMissing) {
+  lose("content/knit/1/2/2/duose/2.png");
+  castOn();
+  const Vec2 start = clothCentre();
+  knit(40);
+  press("duose");
+  pick(2);
+  EXPECT_THAT(clothCentre(), isNear(start - Vec2{0, 16}));
+  EXPECT_EQ(data().getToolName(), "danse");
+
+  pick(5);
+  EXPECT_THAT(clothCentre(), isNear(start));
+  EXPECT_EQ(view("cloth").getColor(), kWhite);
+  EXPECT_EQ(data().getKnitColor(), 5);
+  knit(1);
+  EXPECT_EQ(stitches(), 1);
+}
+
+TEST_F(ColorStep, CannotBeCreatedWithoutWhatItNeeds) {
+  data().setKnitkind(1);
+  data().setKnitStyle(1);
+  for (const char* asset : {"content/knit/mask.png", "studio/animation/damaoyi/skeleton.json",
+                            "content/hairspa/progress_bar_3.png", "content/ui/dressmake/0/make_popup.png"}) {
+    lose(asset);
+    EXPECT_EQ(ColorLayer::create(), nullptr) << asset;
+    restoreAssets();
+  }
+  EXPECT_NE(ColorLayer::create(), nullptr);
+}
+
+TEST_F(ColorStep, StaysWhenTheDecoratingLacksAPicture) {
+  lose("content/knit/shade/0.png");
+  castOn();
+  step<ColorLayer>()->knitEnd();
+  wait(1.1f);
+  press("BottomNext");
+  EXPECT_NE(step<ColorLayer>(), nullptr);
+  EXPECT_TRUE(view("BottomNext").isVisible());
+}
+
+class ColorStepInEachShape : public ColorStep, public testing::WithParamInterface<Size> {
+ protected:
+  ColorStepInEachShape() : ColorStep(GetParam()) {}
+};
+
+TEST_P(ColorStepInEachShape, TheClothShowsAtOnceAndThe750thMoveFinishesIt) {
+  castOn();
+  const Color4B hem = pixelAt(design({335, 895}));
+  EXPECT_GT(hem.g - hem.b, 60) << "the yellow wool hangs under the needles before the first stitch";
+
+  knit(749);
+  EXPECT_THAT(view("gauge").getWorldBox().centre(), isNear(design({60, 480})));
+  EXPECT_FALSE(view("BottomNext").isVisible());
+  knit(1);
+  EXPECT_EQ(progress(), 100);
+  knit(30);
+  wait(1.1f);
+  EXPECT_THAT(clothCentre(), isNear(design({320, 580}), 1));
+  EXPECT_EQ(view("cloth").getWorldBox().size, view("cloth").getContentSize());
+  EXPECT_LT(view("gauge").getWorldBox().maxX(), 0);
+
+  // A second garment, left half done, takes its gauge along.
+  pick(1);
+  knit(40);
+  press("BottomNext");
+  EXPECT_NE(step<DecorateLayer>(), nullptr);
+  EXPECT_EQ(scene().findByName("gauge"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ColorStepInEachShape, testing::Values(Size{640, 960}, Size{360, 800}, Size{384, 512}));
+
+}  // namespace
+}  // namespace velmaroth
