@@ -95,6 +95,10 @@ bool StepScene::slide(Node* current, StepLayer* next) {
   };
   next->runAction(sequence({moveBy(kSlideSeconds, -width), call(arrive)}), kSlideTag);
   if (current) current->runAction(sequence({moveBy(kSlideSeconds, -width), removeSelf()}));
+  // The next step has read the player's choices, so it is too late to change them.
+  if (const auto* leaving = dynamic_cast<StepLayer*>(current); leaving && leaving->getRootNode()) {
+    leaving->getRootNode()->setEnabled(false);
+  }
   return true;
 }
 

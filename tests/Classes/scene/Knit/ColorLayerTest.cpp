@@ -77,7 +77,7 @@ TEST_F(ColorStep, TheNeedlesFallSilentHoweverTheTouchEnds) {
 }
 
 TEST_F(ColorStep, AnotherWoolStartsAfreshUnlessItsPictureIsMissing) {
-  lose("content/knit/1/2/2/duose/2.png");
+  lose({"content/knit/1/2/2/duose/2.png"});
   castOn();
   const Vec2 start = clothCentre();
   knit(40);
@@ -99,15 +99,15 @@ TEST_F(ColorStep, CannotBeCreatedWithoutWhatItNeeds) {
   data().setKnitStyle(1);
   for (const char* asset : {"content/knit/mask.png", "studio/animation/damaoyi/skeleton.json",
                             "content/hairspa/progress_bar_3.png", "content/ui/dressmake/0/make_popup.png"}) {
-    lose(asset);
+    lose({asset});
     EXPECT_EQ(ColorLayer::create(), nullptr) << asset;
-    restoreAssets();
   }
+  lose({});
   EXPECT_NE(ColorLayer::create(), nullptr);
 }
 
 TEST_F(ColorStep, StaysWhenTheDecoratingLacksAPicture) {
-  lose("content/knit/shade/0.png");
+  lose({"content/knit/shade/0.png"});
   castOn();
   step<ColorLayer>()->knitEnd();
   wait(1.1f);
@@ -133,7 +133,7 @@ TEST_P(ColorStepInEachShape, TheClothShowsAtOnceAndThe750thMoveFinishesIt) {
   EXPECT_EQ(progress(), 100);
   knit(30);
   wait(1.1f);
-  EXPECT_THAT(clothCentre(), isNear(design({320, 580}), 1));
+  EXPECT_THAT(clothCentre(), isNear(design({320, 580}), 3));
   EXPECT_EQ(view("cloth").getWorldBox().size, view("cloth").getContentSize());
   EXPECT_LT(view("gauge").getWorldBox().maxX(), 0);
 

@@ -91,8 +91,7 @@ TEST_F(KindStep, OnlyTheFirstStyleOffersNextAndAHastySecondTouchIsIgnored) {
 }
 
 TEST_F(KindStep, AStyleWithoutItsOutlineIsNotChosenAndOneWithoutAButtonLeavesNoGap) {
-  lose("content/knit/1/3/1/2.png");
-  lose("content/knit/kind/1/2.png");
+  lose({"content/knit/1/3/1/2.png", "content/knit/kind/1/2.png"});
   openStyles();
   EXPECT_EQ(view("style3").getWorldBox().centre().x, 256);
   press("style3");
@@ -102,7 +101,7 @@ TEST_F(KindStep, AStyleWithoutItsOutlineIsNotChosenAndOneWithoutAButtonLeavesNoG
 }
 
 TEST_F(KindStep, StaysWhenTheKnittingLacksAPicture) {
-  lose("content/knit/1/2/2/shuangse/1.png");
+  lose({"content/knit/1/2/2/shuangse/1.png"});
   chooseGarment(1, 2);
   press("BottomNext");
   ASSERT_NE(step<KindLayer>(), nullptr);

@@ -1,6 +1,8 @@
 // The fixture of the knitting's tests: the moves that lead from step to step.
 #pragma once
 
+#include <set>
+
 #include "Classes/GameData.h"
 #include "Classes/component/ItemPanel.h"
 #include "Classes/scene/Knit/KnitScene.h"
@@ -22,18 +24,17 @@ class KnitTest : public GameTest {
   }
   long timesPlayed(const std::string& sound) { return std::ranges::count(sounds(), sound); }
 
-  /// From now on the game does not find this asset.
-  void lose(const std::string& asset) {
+  /// From now on the game finds every asset but these.
+  void lose(const std::set<std::filesystem::path>& lost) {
     namespace fs = std::filesystem;
-    const fs::path root = _scratch.getPath() / "fewer assets";
-    using Copy = fs::copy_options;
-    if (!fs::exists(root)) fs::copy(VELMAROTH_ASSETS_DIR, root, Copy::recursive | Copy::create_symlinks);
-    ASSERT_TRUE(fs::remove(root / asset));
+    const fs::path root = _scratch.getPath() / format("assets%d", ++_roots);
+    for (const auto& entry : fs::recursive_directory_iterator(VELMAROTH_ASSETS_DIR)) {
+      const fs::path asset = entry.path().lexically_relative(VELMAROTH_ASSETS_DIR);
+      if (entry.is_directory() || lost.contains(asset)) continue;
+      fs::create_directories((root / asset).parent_path());
+      fs::create_symlink(entry.path(), root / asset);
+    }
     FileUtils::setAssetRoot(root);
-  }
-  void restoreAssets() {
-    std::filesystem::remove_all(_scratch.getPath() / "fewer assets");
-    FileUtils::setAssetRoot(VELMAROTH_ASSETS_DIR);
   }
 
   void begin() {
@@ -65,6 +66,7 @@ class KnitTest : public GameTest {
   }
 
  private:
+  int _roots = 0;
   int _rubs = 0;
 };
 
