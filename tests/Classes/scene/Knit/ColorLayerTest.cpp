@@ -1,5 +1,4 @@
 #include "Classes/scene/Knit/ColorLayer.h"
-
 #include "Classes/scene/Knit/DecorateLayer.h"
 #include "tests/Classes/scene/Knit/KnitTest.h"
 
@@ -145,7 +144,8 @@ TEST_P(ColorStepInEachShape, TheClothShowsAtOnceAndThe750thMoveFinishesIt) {
   EXPECT_EQ(scene().findByName("gauge"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ColorStepInEachShape, testing::Values(Size{640, 960}, Size{360, 800}, Size{384, 512}));
+INSTANTIATE_TEST_SUITE_P(Screens, ColorStepInEachShape,
+                         testing::Values(Size{640, 960}, Size{360, 800}, Size{384, 512}));
 
 }  // namespace
 }  // namespace velmaroth

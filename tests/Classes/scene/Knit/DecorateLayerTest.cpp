@@ -1,6 +1,5 @@
-#include "Classes/scene/Knit/DecorateLayer.h"
-
 #include "Classes/scene/Knit/ColorLayer.h"
+#include "Classes/scene/Knit/DecorateLayer.h"
 #include "tests/Classes/scene/Knit/KnitTest.h"
 
 namespace velmaroth {

@@ -1,6 +1,5 @@
-#include "Classes/scene/Knit/KindLayer.h"
-
 #include "Classes/scene/Knit/ColorLayer.h"
+#include "Classes/scene/Knit/KindLayer.h"
 #include "Classes/scene/Knit/StyleLayer.h"
 #include "Classes/sprites/IconPageBar.h"
 #include "engine/graphics/TextureCache.h"

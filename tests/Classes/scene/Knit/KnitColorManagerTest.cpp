@@ -1,5 +1,4 @@
 #include "Classes/scene/Knit/KnitColorManager.h"
-
 #include "engine/core/Format.h"
 #include "tests/support/StageTest.h"
 

@@ -57,7 +57,8 @@ class KnitTest : public GameTest {
   void pick(int item) {
     const RefPtr<Node> tile = step<ItemPanel>()->getAdapter()->getItems().at(item - 1);
     auto& grid = dynamic_cast<GridView&>(*tile->getParent()->getParent());
-    grid.scrollTo(std::min(tile->getParent()->getContentSize().height - tile->getBoundingBox().maxY(), grid.getRange()), 0);
+    grid.scrollTo(std::min(tile->getParent()->getContentSize().height - tile->getBoundingBox().maxY(), grid.getRange()),
+                  0);
     tap(*tile);
   }
   /// Moves a finger that is down at `middle` this many times, to either side of it in turn.
