@@ -1,6 +1,7 @@
 #include "Classes/SceneEnterController.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Classes/GameData.h"
 #include "Classes/component/Prompts.h"
@@ -31,15 +32,15 @@ struct Destination {
   Activity activity;
 };
 
-const std::vector<Destination> kDestinations{
-    {Screen::Story, StoryScene::scene, Activity::No},
-    {Screen::Home, HomeScene::scene, Activity::No},
-    {Screen::Map, MapScene::scene, Activity::No},
-    {Screen::MakeUp, MakeUpScene::scene, Activity::Yes},
-    {Screen::HairSalon, HairSalonScene::scene, Activity::Yes},
-    {Screen::DressUp, DressUpScene::scene, Activity::Yes},
-    {Screen::Knit, KnitScene::scene, Activity::Yes},
-    {Screen::Letter, LetterScene::scene, Activity::Yes},
+constexpr std::array kDestinations{
+    Destination{Screen::Story, StoryScene::scene, Activity::No},
+    Destination{Screen::Home, HomeScene::scene, Activity::No},
+    Destination{Screen::Map, MapScene::scene, Activity::No},
+    Destination{Screen::MakeUp, MakeUpScene::scene, Activity::Yes},
+    Destination{Screen::HairSalon, HairSalonScene::scene, Activity::Yes},
+    Destination{Screen::DressUp, DressUpScene::scene, Activity::Yes},
+    Destination{Screen::Knit, KnitScene::scene, Activity::Yes},
+    Destination{Screen::Letter, LetterScene::scene, Activity::Yes},
 };
 
 }  // namespace
@@ -53,14 +54,14 @@ void SceneEnterController::dialogEnterMapScene(Node* from) {
 }
 
 void SceneEnterController::enter(Screen screen, Ad ad) {
-  const auto destination = std::ranges::find(kDestinations, screen, &Destination::screen);
-  if (destination == kDestinations.end() || SceneController::getInstance()->isWaiting()) return;
-  if (destination->activity == Activity::Yes) {
+  if (SceneController::getInstance()->isWaiting()) return;
+  const Destination& destination = *std::ranges::find(kDestinations, screen, &Destination::screen);
+  if (destination.activity == Activity::Yes) {
     GameData* data = GameData::getInstance();
     data->setRateUsTime(data->getRateUsTime() + 1);
   }
   transitionSceneWithCrossPromoAds(
-      [build = destination->build] { return TransitionFade::create(kFadeSeconds, build()); }, 0,
+      [build = destination.build] { return TransitionFade::create(kFadeSeconds, build()); }, 0,
       ad == Ad::CrossPromotion);
 }
 

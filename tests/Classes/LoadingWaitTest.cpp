@@ -60,6 +60,34 @@ TEST_F(LoadingWaitTest, LastsAsLongAsTheClockAndTheAdDemand) {
   }
 }
 
+TEST_F(LoadingWaitTest, EveryActivityEntryCountsAndOnlyThoseWithCrossAskForAnAd) {
+  using Entries = SceneEnterController;
+  struct Case {
+    const char* screen;
+    void (Entries::*plain)();
+    void (Entries::*withCross)();
+  };
+  int count = 0;
+  for (const Case& test : {
+           Case{"makeup", &Entries::enterMakeUpScene, &Entries::enterMakeUpSceneWithCross},
+           Case{"hair", &Entries::enterHairSalonScene, &Entries::enterHairSalonSceneWithCross},
+           Case{"dress", &Entries::enterDressScene, &Entries::enterDressSceneWithCross},
+           Case{"knit", &Entries::enterKnitScene, &Entries::enterKnitSceneWithCross},
+           Case{"letter", &Entries::enterLetterScene, &Entries::enterLetterSceneWithCross},
+       }) {
+    SCOPED_TRACE(test.screen);
+    for (const auto entry : {test.plain, test.withCross}) {
+      device().forgetEvents();
+      std::invoke(entry, _entries);
+      finishWait();
+      wait(1.1f);
+      EXPECT_THAT(device().textsOf("screen"), testing::ElementsAre(testing::HasSubstr(test.screen)));
+      EXPECT_EQ(device().textsOf("ad").size(), entry == test.withCross ? 1 : 0);
+      EXPECT_EQ(GameData::getInstance()->getRateUsTime(), ++count);
+    }
+  }
+}
+
 TEST_F(LoadingWaitTest, TheNextSceneIsBuiltOnceAndNeverBeforeTheFadeIsOver) {
   int built = 0;
   _wait.setLoadingMinTime(0);
