@@ -10,8 +10,8 @@ namespace velmaroth::playtest {
 namespace {
 
 constexpr std::string_view kQuitTitle = "title";
-constexpr std::string_view kKeySlot = "yaoshi1";
-constexpr Vec2 kLock{535, 660};
+constexpr std::string_view kKeySlot = "yaoshi";
+constexpr std::string_view kLockSlot = "yaoshi1";
 /// Pressed as often as the others, these would end every activity before it had begun.
 constexpr std::array<std::string_view, 2> kWaysOut{"btn_home", "btn_map"};
 constexpr Rect kWorkArea{{120, 250}, {400, 520}};  // of the design frame: faces, garments and cards lie here
@@ -76,9 +76,11 @@ void Monkey::tapAnywhere() {
 }
 
 void Monkey::carry() {
-  const auto key = Survey().findSlot(kKeySlot);
+  const Survey survey;
+  const auto key = survey.findSlot(kKeySlot);
+  const auto lock = survey.findSlot(kLockSlot);
   const Vec2 from = key ? *key : chance(70) ? pickTouchable() : pickDestination();
-  const Vec2 to = key && chance(50) ? fromDesign(kLock) : pickDestination();
+  const Vec2 to = lock && chance(70) ? *lock : pickDestination();
   down(from);
   slide(from, to, between(2, 20));
   lift();
