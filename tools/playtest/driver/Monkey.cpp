@@ -13,9 +13,23 @@ constexpr std::string_view kQuitTitle = "title";
 constexpr std::string_view kKeySlot = "yaoshi";
 constexpr std::string_view kLockSlot = "yaoshi1";
 /// Pressed as often as the others, these would end every activity before it had begun.
-constexpr std::array<std::string_view, 2> kWaysOut{"btn_home", "btn_map"};
+constexpr std::array<std::string_view, 4> kWaysOut{"btn_home", "btn_map", "btn_next", "BottomNext"};
 constexpr Rect kWorkArea{{120, 250}, {400, 520}};  // of the design frame: faces, garments and cards lie here
-constexpr int kLongRubMoves = 900;
+constexpr Rect kHead{{200, 400}, {240, 380}};
+constexpr int kLongRubMoves = 1100;  // enough to change the hair, even if some of them miss
+constexpr int kSlideFrames = 45;
+
+Rect inWorld(const Rect& area) {
+  return {fromDesign(area.origin), area.size};
+}
+
+std::vector<Node*> itemsIn(const Survey& survey) {
+  std::vector<Node*> items;
+  for (const GridView* grid : survey.all<GridView>()) {
+    if (const Adapter* adapter = grid->getAdapter()) std::ranges::copy(adapter->getItems(), std::back_inserter(items));
+  }
+  return items;
+}
 
 bool isAskedToQuit() {
   const PopDialog* dialog = PopDialog::getOpenDialog();
@@ -41,10 +55,10 @@ void Monkey::act() {
     void (Monkey::*act)();
     int percent;
   };
-  static constexpr Habit kHabits[] = {{&Monkey::tap, 44},          {&Monkey::doubleTap, 5}, {&Monkey::tapAnywhere, 5},
-                                      {&Monkey::carry, 12},        {&Monkey::rub, 10},      {&Monkey::swipe, 10},
-                                      {&Monkey::useTwoFingers, 6}, {&Monkey::goBack, 1},    {&Monkey::idle, 6},
-                                      {&Monkey::leaveForAWhile, 1}};
+  static constexpr Habit kHabits[] = {{&Monkey::tap, 40},   {&Monkey::doubleTap, 5},     {&Monkey::tapAnywhere, 4},
+                                      {&Monkey::carry, 11}, {&Monkey::rub, 8},           {&Monkey::useTool, 10},
+                                      {&Monkey::swipe, 10}, {&Monkey::useTwoFingers, 6}, {&Monkey::goBack, 1},
+                                      {&Monkey::idle, 4},   {&Monkey::leaveForAWhile, 1}};
 
   if (PopDialog* dialog = PopDialog::getOpenDialog(); dialog && chance(80)) return answer(*dialog);
   int roll = between(1, 100);
@@ -88,13 +102,23 @@ void Monkey::carry() {
 
 void Monkey::rub() {
   const Vec2 from = chance(70) ? pickTouchable() : pickDestination();
-  const Vec2 spot = pickDestination();
-  const auto reach = static_cast<float>(between(30, 200));
+  rubWith(from, Rect::centredOn(pickDestination(), Size{1, 1} * between(30, 200)), between(10, 80));
+}
+
+void Monkey::useTool() {
+  const auto tool = pickInView(Survey().all<Tool>());
+  if (!tool) return tap();
+  tapAt(*tool);
+  pause(kSlideFrames);
+  if (const auto item = pickInView(itemsIn(Survey()))) tapAt(*item);
+  pause(kSlideFrames);
+  rubWith(*tool, inWorld(kHead), chance(40) ? kLongRubMoves : between(10, 80));
+}
+
+void Monkey::rubWith(Vec2 from, const Rect& area, int moves) {
   down(from);
-  slide(from, spot, between(3, 10));
-  for (int moves = chance(10) ? kLongRubMoves : between(10, 80); moves > 0; --moves) {
-    hand().move(pickIn(Rect::centredOn(spot, {reach, reach})));
-  }
+  slide(from, area.centre(), between(3, 10));
+  for (; moves > 0; --moves) hand().move(pickIn(area));
   lift();
 }
 
@@ -142,24 +166,25 @@ void Monkey::idle() {
 Vec2 Monkey::pickTouchable() {
   const Survey survey;
   const bool mayLeave = chance(10);
-  std::vector<Node*> nodes;
+  std::vector<Node*> nodes = itemsIn(survey);
   for (Node* node : survey.all()) {
-    if (const auto* grid = dynamic_cast<GridView*>(node); grid && grid->getAdapter()) {
-      nodes.insert(nodes.end(), grid->getAdapter()->getItems().begin(), grid->getAdapter()->getItems().end());
-    } else if (dynamic_cast<Tool*>(node)) {
-      nodes.push_back(node);
-    } else if (listensToTouches(*node) && (mayLeave || std::ranges::count(kWaysOut, node->getName()) == 0)) {
-      nodes.push_back(node);
-    }
+    const bool touchable = dynamic_cast<Tool*>(node) || listensToTouches(*node);
+    if (touchable && (mayLeave || std::ranges::count(kWaysOut, node->getName()) == 0)) nodes.push_back(node);
   }
+  const auto point = pickInView(nodes);
+  return point ? *point : pickDestination();
+}
+
+template <class T>
+std::optional<Vec2> Monkey::pickInView(std::vector<T*> nodes) {
   std::erase_if(nodes, [](const Node* node) { return !isInView(*node); });
-  if (nodes.empty()) return pickDestination();
+  if (nodes.empty()) return {};
   const Rect box = pickOf(nodes)->getWorldBox();
   return chance(70) ? box.centre() : pickIn(box.intersection(getScreen()));
 }
 
 Vec2 Monkey::pickDestination() {
-  return pickIn(chance(80) ? Rect{fromDesign(kWorkArea.origin), kWorkArea.size} : getScreen());
+  return pickIn(chance(80) ? inWorld(kWorkArea) : getScreen());
 }
 
 Vec2 Monkey::pickIn(const Rect& area) {

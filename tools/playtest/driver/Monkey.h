@@ -28,6 +28,7 @@ class Monkey final {
   void tapAnywhere();
   void carry();
   void rub();
+  void useTool();
   void swipe();
   void useTwoFingers();
   void goBack();
@@ -36,6 +37,8 @@ class Monkey final {
 
   // What it aims at.
   Vec2 pickTouchable();
+  template <class T>
+  std::optional<Vec2> pickInView(std::vector<T*> nodes);
   Vec2 pickDestination();
   Vec2 pickIn(const Rect& area);
   int between(int least, int most) { return least + static_cast<int>(_random() % (most - least + 1)); }
@@ -49,6 +52,7 @@ class Monkey final {
   Player& hand();
   void down(Vec2 point, int finger = 0);
   void slide(Vec2 from, Vec2 to, int moves, int finger = 0);
+  void rubWith(Vec2 from, const Rect& area, int moves);
   void lift(int finger = 0);
   void tapAt(Vec2 point);
   void pause(int frames);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/Director.h"
-#include "framework/layers/PopLayer.h"
 
 namespace velmaroth::playtest {
 
@@ -27,7 +26,7 @@ void Survey::collect(Node& node) {
 const Node* Survey::findCover(const Node& node) const {
   for (const Node* other : _frontToBack) {
     if (other == &node) break;
-    if (dynamic_cast<const PopLayer*>(other) && listensToTouches(*other)) return other;
+    if (dynamic_cast<const LayerColor*>(other) && listensToTouches(*other) && !isInside(*other, node)) return other;
   }
   return nullptr;
 }

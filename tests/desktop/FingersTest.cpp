@@ -1,0 +1,81 @@
+#include "desktop/Fingers.h"
+#include "tests/support/StageTest.h"
+
+namespace velmaroth::desktop {
+namespace {
+
+using enum TouchPhase;
+using Events = std::vector<TouchEvent>;
+
+constexpr Size kScreen{640, 960};
+
+TEST(FingersTest, AFastMouseMakesOneMoveAFrame) {
+  Fingers fingers(kScreen);
+  fingers.movePointer({5, 5});
+  fingers.pressButton({10, 10});
+  for (const float x : {11, 12, 13}) fingers.movePointer({x, 10});
+  fingers.releaseButton();
+  fingers.pressButton({50, 50});
+  fingers.movePointer({60, 50});
+  fingers.movePointer({70, 50});
+
+  EXPECT_EQ(fingers.takeFrame(),
+            (Events{{Began, 0, {10, 10}}, {Moved, 0, {13, 10}}, {Ended, 0, {13, 10}}, {Began, 0, {50, 50}}}));
+  EXPECT_EQ(fingers.takeFrame(), (Events{{Moved, 0, {70, 50}}}));
+  EXPECT_EQ(fingers.takeFrame(), Events{});
+}
+
+TEST(FingersTest, TheBarsTakeNoTouchAndADragStaysOnTheScreen) {
+  Fingers fingers(kScreen);
+  fingers.pressButton({-20, 100});
+  fingers.movePointer({20, 100});
+  fingers.addSecondFinger();
+  fingers.releaseButton();
+  EXPECT_EQ(fingers.takeFrame(), Events{});
+
+  fingers.pressButton({20, 100});
+  fingers.movePointer({-50, 2000});
+  EXPECT_EQ(fingers.takeFrame(), (Events{{Began, 0, {20, 100}}, {Moved, 0, {0, 960}}}));
+}
+
+TEST(FingersTest, TheSecondFingerTakesThePointerAndGivesItBackWithoutAJump) {
+  constexpr float kBeside = 100 + Fingers::kSecondFingerGap;
+  Fingers fingers(kScreen);
+  fingers.pressButton({100, 100});
+  fingers.addSecondFinger();
+  fingers.movePointer({100, 150});
+  fingers.liftSecondFinger();
+  fingers.movePointer({110, 150});
+  EXPECT_EQ(fingers.takeFrame(), (Events{{Began, 0, {100, 100}},
+                                         {Began, 1, {kBeside, 100}},
+                                         {Moved, 1, {kBeside, 150}},
+                                         {Ended, 1, {kBeside, 150}},
+                                         {Moved, 0, {110, 100}}}));
+
+  fingers.addSecondFinger();
+  fingers.takeFrame();
+  fingers.releaseButton();
+  fingers.liftSecondFinger();
+  EXPECT_EQ(fingers.takeFrame(), (Events{{Ended, 1, {kBeside + 10, 100}}, {Ended, 0, {110, 100}}}));
+}
+
+TEST(FingersTest, ScreenFingersAndTheMouseKeepApartAndAreAllCancelled) {
+  Fingers fingers(kScreen);
+  fingers.touch(Began, 0, {1, 1});
+  fingers.pressButton({2, 2});
+  fingers.touch(Began, 1L << 40, {3, 3});
+  fingers.touch(Moved, 0, {4, 4});
+  fingers.touch(Moved, 1L << 40, {5, 5});
+  fingers.touch(Moved, 0, {6, 6});
+  EXPECT_EQ(
+      fingers.takeFrame(),
+      (Events{{Began, 0, {1, 1}}, {Began, 1, {2, 2}}, {Began, 2, {3, 3}}, {Moved, 0, {6, 6}}, {Moved, 2, {5, 5}}}));
+
+  fingers.cancelAll();
+  fingers.movePointer({9, 9});
+  EXPECT_THAT(fingers.takeFrame(),
+              testing::AllOf(testing::SizeIs(3), Each(testing::Field(&TouchEvent::phase, Cancelled))));
+}
+
+}  // namespace
+}  // namespace velmaroth::desktop

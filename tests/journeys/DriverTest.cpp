@@ -1,0 +1,176 @@
+// The playtest driver's own behaviour, on small scenes put in the game's place.
+#include "engine/action/Actions.h"
+#include "engine/files/FileUtils.h"
+#include "engine/ui/Button.h"
+#include "framework/layers/PopLayer.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace velmaroth {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DriverTest : public JourneyTest {
+ protected:
+  DriverTest() {
+    launch({.pixels = {640, 1200}});
+    Director::getInstance().replaceScene(Scene::create());
+    player().frame();
+  }
+
+  std::string failureOf(const std::string& script) {
+    try {
+      play(script);
+    } catch (const playtest::Failure& failure) {
+      return failure.what();
+    }
+    return "it passed";
+  }
+
+  Button* addButton(Node& parent, const std::string& name, Vec2 position, const std::string& says) {
+    auto* button = Button::create("content/ui/bar/home.png");
+    button->setName(name);
+    button->setPosition(position);
+    button->setTouchCallback([this, says](Widget&, TouchPhase phase) {
+      if (phase == TouchPhase::Ended) _clicks.push_back(says);
+    });
+    parent.addChild(button);
+    return button;
+  }
+
+  std::vector<std::string> _clicks;
+};
+
+TEST_F(DriverTest, EachEventTakesAFrameAndPointsAreInTheCentredDesignFrame) {
+  TouchListener& listener = scene().addTouchListener(Swallow::Yes);
+  const auto tell = [](const char* phase) {
+    return [phase](Touch& touch) {
+      logLine("%s %d %g,%g", phase, touch.getId(), touch.getLocation().x, touch.getLocation().y);
+      return true;
+    };
+  };
+  listener.onBegan = tell("down");
+  listener.onMoved = tell("move");
+  listener.onEnded = tell("up");
+  listener.onCancelled = tell("cancel");
+
+  play(R"(wait 0.98  # to the full second
+          drag 0,0 100,-50 2
+          down 300,300
+          down 5,5 1
+          rub 300,300 3
+          cancel 1
+          up)");
+  EXPECT_THAT(trace(), testing::EndsWith("1.00 log down 0 0,120\n1.02 log move 0 50,95\n1.03 log move 0 100,70\n"
+                                         "1.05 log up 0 100,70\n1.07 log down 0 300,420\n1.08 log down 1 5,125\n"
+                                         "1.10 log move 0 320,420\n1.12 log move 0 280,420\n1.13 log move 0 320,420\n"
+                                         "1.15 log cancel 1 5,125\n1.17 log up 0 320,420\n"));
+}
+
+TEST_F(DriverTest, UntilTakesEachLineOnceAndGivesUpAfterAMinute) {
+  logLine("ding dong");
+  scene().runAction(after(2, [] { logLine("ding dong"); }));
+  play("until log ding dong\nrefute ding");
+  EXPECT_LT(device().getSeconds(), 0.1);
+  play("wait 3\nexpect ding\nuntil ding");
+  EXPECT_THAT(failureOf("until ding"), HasSubstr("60 s"));
+  EXPECT_NEAR(device().getSeconds(), 63, 0.1);
+}
+
+TEST_F(DriverTest, ABadLineFailsWithItsPlaceAndReason) {
+  const auto selfish = outFolder() / "selfish.play";
+  ASSERT_FALSE(FileUtils::write(selfish, "include selfish.play"));
+  const std::pair<std::string, const char*> cases[] = {{"jump", "no such command"},
+                                                       {"wait", "missing"},
+                                                       {"wait nan", "not a number"},
+                                                       {"wait -1", "backwards"},
+                                                       {"tap 1,2 3", "too much"},
+                                                       {"tap 1,2,3", "not a number"},
+                                                       {"tap @", "is not X,Y"},
+                                                       {"tap item:0", "from 1 up"},
+                                                       {"drag 1,1 2,2 0", "from 1 up"},
+                                                       {"rub 1,1 5", "not down"},
+                                                       {"tap @nobody", "not shown"},
+                                                       {"tap slot:nothing", "not shown"},
+                                                       {"tap tool:1,1", "not shown"},
+                                                       {"expect wonders", "no such line"},
+                                                       {"include nowhere.play", "cannot read"},
+                                                       {"include " + selfish.string(), "without end"}};
+  for (const auto& [line, reason] : cases) {
+    EXPECT_THAT(failureOf("\n# second\n" + line), testing::AllOf(HasSubstr(":3: " + line), HasSubstr(reason)));
+  }
+}
+
+TEST_F(DriverTest, ANameIsTheFrontmostShownNode) {
+  Node* hidden = Node::create();
+  hidden->setVisible(false);
+  scene().addChild(hidden, 9);
+  addButton(*hidden, "b", {100, 100}, "hidden");
+  addButton(scene(), "b", {100, 300}, "front")->setLocalZOrder(1);
+  addButton(scene(), "b", {100, 500}, "back");
+  addButton(scene(), "far", {900, 500}, "far");
+
+  play("tap @b");
+  EXPECT_THAT(_clicks, ElementsAre("front"));
+  EXPECT_THAT(failureOf("tap @far"), HasSubstr("cannot reach"));
+}
+
+TEST_F(DriverTest, ATapWaitsForASlideAndALockButADoubleTapDoesNot) {
+  addButton(scene(), "b", {-500, 300}, "b")->runAction(moveTo(1, {300, 300}));
+  const auto lockFor = [](float seconds) {
+    Node* lock = PopLayer::create({});
+    scene().addChild(lock, 1);
+    lock->runAction(sequence({delay(seconds), removeSelf()}));
+  };
+  lockFor(2);
+  play("tap @b");
+  EXPECT_EQ(_clicks.size(), 1);
+
+  lockFor(2);
+  play("tap @b");
+  EXPECT_EQ(_clicks.size(), 1);
+}
+
+TEST_F(DriverTest, ANodeInAScrollViewIsSwipedToWithoutPressingItsNeighbours) {
+  auto* view = ScrollView::create();
+  view->setContentSize({400, 120});
+  view->setInnerSize({2000, 0});
+  view->setPosition({120, 240});
+  scene().addChild(view);
+  for (int place = 0; place <= 20; ++place) {
+    const std::string name = std::to_string(place);
+    addButton(*view->getInnerContainer(), name, {50 + 100.f * place, 60}, name);
+  }
+
+  play("tap @19\ntap @7\ntap @0");
+  EXPECT_THAT(_clicks, ElementsAre("19", "7", "0"));
+  EXPECT_THAT(failureOf("tap @20"), HasSubstr("cannot reach"));
+}
+
+TEST_F(DriverTest, TheMonkeyConfirmsAnyQuestionButQuitting) {
+  for (const std::string title : {"title", "title1"}) {
+    const auto confirm = [this, title] { _clicks.push_back(title); };
+    for (int round = 0; round < 100; ++round) {
+      PopDialog::showInNode(&scene(), title, confirm, nullptr, {}, "popup1.csb");
+      play("monkey 30");
+    }
+    PopDialog::clearDialog();
+  }
+  EXPECT_THAT(_clicks, testing::AllOf(testing::Contains("title1"), testing::Each("title1")));
+}
+
+using MonkeyTest = JourneyTest;
+
+TEST_F(MonkeyTest, TakesItsFramesExactlyAndLeavesNothingHeld) {
+  for (int frames = 1; frames < 200; ++frames) {
+    const long start = player().getFrame();
+    play(format("monkey %d", frames));
+    ASSERT_EQ(player().getFrame() - start, frames);
+    ASSERT_THAT(player().getFingers(), testing::IsEmpty());
+    ASSERT_TRUE(Director::getInstance().isAnimating());
+  }
+}
+
+}  // namespace
+}  // namespace velmaroth
