@@ -90,7 +90,7 @@ void CharacterLook::wearPaintedFace(SkeletonAnimation* model) {
   if (!model || !face) return;
   SpineUtils::changeDisplay(model, "make", face->getTexture());
   slotShow(model, "make", true);
-  slotShow(model, "brow", false);
+  hideSlots(model, {"brow", "mouth"});  // the picture carries both, as they were left
 }
 
 bool CharacterLook::wearItem(SkeletonAnimation* model, const Wardrobe& wardrobe, const std::string& category,
