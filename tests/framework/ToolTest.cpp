@@ -142,8 +142,7 @@ TEST_F(ToolTest, TheBarIsSwipedWhereverNoToolIsDownToTheBottomOfTheScreen) {
   EXPECT_THAT(heard(), ElementsAre("page 2", "page 3"));
 
   drag({320, 320}, {600, 320}, 10);
-  carry(*control.getTool(3, 1), kAway);
-  drag({100, 5}, {400, 5}, 1);
+  drag(control.getTool(3, 1)->getWorldBox().centre(), {600, 180}, 10);
   wait(0.5f);
   EXPECT_EQ(control.getPage(), 3);
   EXPECT_EQ(control.getTool(3, 3), nullptr);
@@ -184,7 +183,7 @@ TEST_F(ToolTest, ATableIsReadByItsColumnNamesAndItsFaultsAreSurvived) {
   EXPECT_EQ(rows[0].page, 2);
   EXPECT_EQ(rows[0].dragPoint, (Vec2{0.25f, 1}));
   EXPECT_EQ(rows[1].dragPoint, kAnchorMiddle);
-  stand(rows[1]);
+  stand(rows[1], kAway);
   tap(stand(rows[0]));
   EXPECT_THAT(heard(), ElementsAre("click"));
   EXPECT_TRUE(hasLogged("\"Unknown\""));
