@@ -1,6 +1,7 @@
 #include "engine/graphics/Texture2D.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <cstring>
@@ -17,10 +18,8 @@ Color4B premultiply(Color4B pixel) {
   return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
-bool canShrinkAnySize() {
-  static const bool kSupported =
-      std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_OES_texture_npot") != nullptr;
-  return kSupported;
+bool hasExtension(const char* name) {
+  return std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), name) != nullptr;
 }
 
 }  // namespace
@@ -45,9 +44,13 @@ void Texture2D::initBlank(int width, int height) {
 }
 
 void Texture2D::prepareForShrinking() {
-  if (isEmpty() || _hasSmallerCopies || !canShrinkAnySize()) return;
+  static const bool kCanShrinkAnySize = hasExtension("GL_OES_texture_npot");
+  static const bool kCanLimitCopies = hasExtension("GL_APPLE_texture_max_level");
+  if (isEmpty() || _hasSmallerCopies || !kCanShrinkAnySize) return;
   _hasSmallerCopies = true;
   glBindTexture(GL_TEXTURE_2D, _name);
+  // At a third of its size GL would enlarge the quarter copy, which blurs; the half copy is enough.
+  if (kCanLimitCopies) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, 1);
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }

@@ -21,7 +21,7 @@ class Texture2D final : public Ref, public Census<Texture2D> {
   /// Room for drawing into; the pixels are undefined until they are cleared.
   void initBlank(int width, int height);
 
-  /// Adds smaller copies, so that a picture shown far below its size does not shimmer.
+  /// Adds a half-size copy, so that a picture shown far below its size does not shimmer.
   void prepareForShrinking();
 
   Size getContentSize() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }

@@ -66,6 +66,19 @@ TEST_F(CharacterLookTest, ARenderedFaceGoesOnUprightAndReplacesTheBrows) {
   EXPECT_EQ(pixelAt({100, 90}), kBlue);
 }
 
+TEST_F(CharacterLookTest, HairShownAtAThirdOfItsSizeKeepsItsStrands) {
+  SkeletonAnimation* model = modelWith({"hair_1"});
+  std::vector<Color4B> strands;
+  for (int pair = 0; pair < 20; ++pair) strands.insert(strands.end(), {kSolidWhite, kSolidBlack});
+  writePicture("content/hairspa/style/2.png", {120, 120}, {strands});
+  CharacterLook::wearHair(model, "hair_1", {"style", 2}, [](const std::string&) {});
+  frame();
+  for (int x = 90; x < 96; x += 2) {
+    const Vec2 light{static_cast<float>(x) + 0.5f, 100};
+    EXPECT_GT(pixelAt(light).r - pixelAt(light + Vec2{1, 0}).r, 170);
+  }
+}
+
 TEST_F(CharacterLookTest, ARecolouredPictureIsFreedOnceItsSlotShowsAnother) {
   SkeletonAnimation* model = modelWith({"hair_1"});
   writePicture("content/hairspa/style/1.png", {4, 4}, kRed);

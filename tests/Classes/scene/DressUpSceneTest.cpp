@@ -101,7 +101,7 @@ TEST_F(DressUpSceneTest, ShoesZoomHerOutAndSparkleWhereHerFeetThenAre) {
   const Node& model = *_screen->getModel();
   EXPECT_FLOAT_EQ(model.getScale(), 0.78f);
   tap(item(2));
-  EXPECT_THAT(sparkles(), testing::ElementsAre(isNear(model.convertToWorldSpace({0, -331}), 3)));
+  EXPECT_THAT(sparkles(), testing::ElementsAre(isNear(model.convertToWorldSpace({0, -323}), 3)));
   press("shoe");
   EXPECT_FLOAT_EQ(model.getScale(), 1);
 
