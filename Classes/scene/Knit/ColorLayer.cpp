@@ -14,6 +14,7 @@
 namespace velmaroth {
 namespace {
 
+constexpr const char* kFirstCategory = "shuangse";  // its first item is on the needles until a pick
 constexpr const char* kMaskPicture = "knit/mask.png";
 constexpr const char* kGaugeFrame = "content/hairspa/progress_bar_3.png";
 constexpr std::array kRequiredPictures{kMaskPicture, kGaugeFrame, "content/hairspa/progress_bar_2.png",
@@ -101,16 +102,16 @@ void ColorLayer::initUI() {
 bool ColorLayer::initModel() {
   _hands = SkeletonAnimation::create("animation/damaoyi/skeleton.json", "animation/damaoyi/skeleton.atlas");
   _cloth = GarmentSprite::create(kOutlineTag);
-  if (!_hands || !_cloth->change(_garment.woolPicture("shuangse", 1), _garment.outlinePicture())) return false;
+  if (!_hands || !_cloth->change(_garment.woolPicture(kFirstCategory, 1), _garment.outlinePicture())) return false;
 
   _hands->setStartListener(knitStartEvent);
   _hands->setEndListener(knitEndEvent);
   CMVisibleRect::setPosition(_hands, kHandsPlace);
   addToContentLayer(_hands, kHandsZ);
 
-  Sprite* yarn = Sprite::create("knit/yarn.png");
-  CMVisibleRect::setPosition(yarn, kYarnPlace);
-  addToContentLayer(yarn, kYarnZ);
+  _yarn = Sprite::createOrBlank(Garment::yarnPicture(kFirstCategory, 1));
+  CMVisibleRect::setPosition(_yarn, kYarnPlace);
+  addToContentLayer(_yarn, kYarnZ);
 
   constexpr float kMaskThreshold = 0.05f;
   ClippingNode* clip = ClippingNode::create(Sprite::create(kMaskPicture));
@@ -157,6 +158,8 @@ void ColorLayer::changeClothes(const std::string& category, long item) {
   _cloth->setPosition(kClothStart);
   _cloth->setScale(1);
   _cloth->setColor(_garment.woolTint(category, number));
+  _yarn->setTexture(Garment::yarnPicture(category, number));
+  _yarn->setColor(_cloth->getColor());
   _canKnit = true;
   GameData::getInstance()->setKnitColor(number);
   GameData::getInstance()->setToolName(category);

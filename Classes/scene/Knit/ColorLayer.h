@@ -51,6 +51,7 @@ class ColorLayer final : public KnitBaseLayer, public ItemPanel {
   Garment _garment;
   RefPtr<SkeletonAnimation> _hands;
   RefPtr<GarmentSprite> _cloth;
+  RefPtr<Sprite> _yarn;  ///< shows the pick while there is hardly any cloth, and ties the cloth to the needles
   RefPtr<ProgressGauge> _gauge;
   std::optional<HiddenArmature> _handHint;
   std::optional<HiddenArmature> _knitHint;

@@ -30,4 +30,9 @@ Color3B Garment::woolTint(const std::string& category, int item) const {
   return category == kPlainWool ? KnitColorManager::getInstance()->getKnitColor(kind, style, item) : kWhite;
 }
 
+std::string Garment::yarnPicture(const std::string& category, int item) {
+  return category == kPlainWool ? format("%s/yarn/plain.png", kRoot)
+                                : format("%s/yarn/%s/%d.png", kRoot, category, item);
+}
+
 }  // namespace velmaroth

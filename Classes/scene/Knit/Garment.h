@@ -26,6 +26,8 @@ struct Garment {
   /// What the garment looks like in one item of a category: this picture, in this tint.
   std::string woolPicture(const std::string& category, int item) const;
   Color3B woolTint(const std::string& category, int item) const;
+  /// The ball that the item is knitted from. It takes the same tint.
+  static std::string yarnPicture(const std::string& category, int item);
 
   int kind = 0;
   int style = 0;

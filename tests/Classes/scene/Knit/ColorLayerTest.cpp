@@ -93,6 +93,17 @@ TEST_F(ColorStep, AnotherWoolStartsAfreshUnlessItsPictureIsMissing) {
   EXPECT_EQ(stitches(), 1);
 }
 
+TEST_F(ColorStep, TheTouchThatFinishesGoesOnCountingFromZeroAndOnlyTheFirstGarmentIsReported) {
+  castOn();
+  device().forgetEvents();
+  knit(753);
+  EXPECT_EQ(stitches(), 3);
+  EXPECT_EQ(timesPlayed("bgmsound/got.mp3"), 2) << "once from the step and once from the scene";
+  pick(1);
+  knit(750);
+  EXPECT_EQ(timesPlayed("bgmsound/got.mp3"), 3);
+}
+
 TEST_F(ColorStep, CannotBeCreatedWithoutWhatItNeeds) {
   data().setKnitkind(1);
   data().setKnitStyle(1);
@@ -124,6 +135,8 @@ TEST_P(ColorStepInEachShape, TheClothShowsAtOnceAndThe750thMoveFinishesIt) {
   castOn();
   const Color4B hem = pixelAt(design({335, 895}));
   EXPECT_GT(hem.g - hem.b, 60) << "the yellow wool hangs under the needles before the first stitch";
+  const Color4B ball = pixelAt(design({320, 556}));
+  EXPECT_GT(ball.g - ball.b, 60) << "and its ball lies on the table";
 
   knit(749);
   EXPECT_THAT(view("gauge").getWorldBox().centre(), isNear(design({60, 480})));

@@ -100,6 +100,7 @@ TEST_F(KnitTest, EveryGarmentCanBeBuiltInEveryWoolAndHoldsANewSticker) {
         const int items = FileUtils::countFiles(Garment{kind, style}.woolFolder(category) + "/icon");
         EXPECT_GE(items, 6);
         EXPECT_NE(Knit::create(kind, style, items, category), nullptr) << category;
+        EXPECT_NE(Sprite::create(Garment::yarnPicture(category, items)), nullptr) << category;
       }
       Knit* garment = Knit::create(kind, style, 1, "danse");
       EXPECT_EQ(garment->getSignPosition(), Vec2{});
