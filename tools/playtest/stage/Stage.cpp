@@ -59,10 +59,11 @@ void Stage::frame() {
   director.update(1.f / SteppedDevice::kFramesPerSecond);
   if (_fillsPixels) {
     director.draw();
-    Renderer::finish();
   } else {
     drawUnseen(director);
   }
+  // Also when nothing is shown: GL would keep every stroke on a canvas queued until something reads it.
+  Renderer::finish();
 }
 
 void Stage::wait(float seconds) {
