@@ -49,7 +49,7 @@ TEST_F(ItemPanelTest, ATabOpensThePanelAtTheRightEdgeAndASecondPressParksItHidde
   EXPECT_FALSE(_shop.panel().isVisible());
   press("top");
   const Rect box = _shop.panel().getWorldBox();
-  EXPECT_THAT(Vec2(box.maxX(), box.maxY()), isNear({640, 1422 - 250}, 1));
+  EXPECT_THAT(box.origin + box.size.at({1, 1}), isNear({640, 1422 - 250}, 1));
   EXPECT_TRUE(view<CheckBox>("top").isSelected());
   EXPECT_FALSE(_shop.isAllTypeSelected());
 
