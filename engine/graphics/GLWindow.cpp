@@ -6,6 +6,13 @@
 
 #include "engine/core/Format.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the GL driver loaded to the end. Once it is unloaded, whatever its globals held is reported as leaked.
+extern "C" int dlclose(void* /*library*/) {
+  return 0;
+}
+#endif
+
 namespace velmaroth {
 namespace {
 
@@ -29,7 +36,10 @@ void request(const GLContextAttributes& attributes) {
 }  // namespace
 
 GLWindow::GLWindow(const Options& options) {
-  if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (options.offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SDL would turn Ctrl-C into an event, which nobody reads here
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display");
   request(options.attributes);
   _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,

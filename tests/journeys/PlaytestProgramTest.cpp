@@ -1,6 +1,8 @@
 // build/playtest as scripts outside the project use it.
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "engine/core/Format.h"
 #include "engine/files/FileUtils.h"
 #include "engine/graphics/Image.h"
@@ -18,7 +20,7 @@ class PlaytestProgramTest : public testing::Test {
   ShellResult run(const std::string& script, const std::string& arguments) {
     remove_all(_scratch.getPath() / "out");
     EXPECT_FALSE(FileUtils::write(_scratch.getPath() / "script", script));
-    return runInShell(format("cd '%s' && '%s/playtest' --fast --out out %s", _scratch.getPath().string(),
+    return runInShell(format("cd '%s'; '%s/playtest' --fast --out out %s", _scratch.getPath().string(),
                              VELMAROTH_BUILD_DIR, arguments));
   }
 
@@ -41,6 +43,12 @@ TEST_F(PlaytestProgramTest, TheStatusTellsBadUsageFromAFailedCommand) {
   const ShellResult failed = run("wait 1\nhop\nstate", "script 2>&1");
   EXPECT_EQ(failed.status, 1);
   EXPECT_THAT(failed.output, testing::AllOf(HasSubstr("script:2: hop"), testing::Not(HasSubstr("state"))));
+}
+
+TEST_F(PlaytestProgramTest, ASignalEndsALongRun) {
+  const ShellResult result =
+      run("state\nwait 100000", "script >log & until [ -s log ]; do sleep 0.1; done; kill $!; wait $!");
+  EXPECT_EQ(result.status, 128 + SIGTERM);
 }
 
 TEST_F(PlaytestProgramTest, TracesAJourneyToItsQuit) {

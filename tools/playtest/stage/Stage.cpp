@@ -6,13 +6,6 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/TextureCache.h"
 
-#ifdef __SANITIZE_ADDRESS__
-// Keeps the GL driver loaded to the end. Once it is unloaded, whatever its globals held is reported as leaked.
-extern "C" int dlclose(void* /*library*/) {
-  return 0;
-}
-#endif
-
 namespace velmaroth {
 namespace {
 
