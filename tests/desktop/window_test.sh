@@ -5,6 +5,9 @@ set -euo pipefail
 HOME=$(mktemp -d)
 export HOME SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 log=$HOME/log
+# SDL connects to D-Bus and never shuts that library down.
+echo leak:libdbus >"$HOME/known-leaks"
+export LSAN_OPTIONS=suppressions=$HOME/known-leaks
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; cat "$log"; rm -rf "$HOME"' EXIT
 
 # Repeats a command until it succeeds. The game may be in a fade, or the machine slow.
