@@ -44,6 +44,12 @@ TEST_F(UILayerTest, ButtonsStackInTheTopRightCornerAndTellTheDelegate) {
   own->setName("own");
   _panel.addRightPanelItem(home, UIType::Home, false);
   _panel.addRightPanelItem(own, UIType::Unnamed, true);
+  // None of these moves or removes a button.
+  for (const auto step : {&UILayer::hideRightPanel, &UILayer::showRightPanel, &UILayer::enterButton}) (_panel.*step)();
+  _panel.exitButton([] { ADD_FAILURE(); });
+  _panel.removeRightPanelItem("uiHome");
+  wait(1);
+  EXPECT_EQ(_panel.getRightPanelItem("uiHome"), nullptr);
   EXPECT_THAT(home->getWorldBox().centre(), isNear({574, 1144}));
   EXPECT_THAT(own->getWorldBox().centre(), isNear({670, 1074}));
 

@@ -14,6 +14,8 @@ Texture2D* cachedFrame(int number) {
 
 TEST_F(LaunchSceneTest, PlaysItsFramesOnceThenFadesHomeAndLetsThemGo) {
   run(LaunchScene::scene());
+  running<LaunchScene>()->setEndCallBack([] { ADD_FAILURE() << "the end callback is only kept"; });
+  EXPECT_TRUE(running<LaunchScene>()->getEndCallBack());
   const auto& blossom = dynamic_cast<Sprite&>(*running<LaunchScene>()->getChildren().back());
   EXPECT_THAT(pixelAt({20, 20}), looksLike(kSolidWhite));
   wait(0.03f);

@@ -202,6 +202,14 @@ TEST_F(ItemBarTest, SlidesInAndOutAndStillScrollsWhenThatCutsItsTourShort) {
 }
 
 TEST_F(ItemBarTest, AVerticalBarStartsAtItsBottomAndNeedsNoDownButton) {
+  EXPECT_TRUE(_bar->getIsShowIconBg() && _bar->getIsRunAnimation() && _bar->getUIDir() == "common");
+  // These have no say in the layout.
+  _bar->setUIDir("elsewhere");
+  _bar->setListViewPoint({50, 50});
+  _bar->setIsShowIconBg(false);
+  _bar->setIsRunAnimation(false);
+  _bar->updateOptState();
+
   _bar->setIsVerticalBar(true);
   _bar->setBgName(writePicture("back.png", {400, 100}, kBlue));
   display();

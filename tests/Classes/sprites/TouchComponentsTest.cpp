@@ -19,6 +19,9 @@ class TouchComponentsTest : public ArmatureTest {
     show(MaskTouchLayer::create(kClear))->touchEventCallback = [this] { ++_touchesBehind; };
   }
 
+  // A finger that is still down must not be reported to a record that has gone.
+  void TearDown() override { cancel(); }
+
   /// Shows the component at (200, 200), and records its touch events.
   template <class T>
   T& watch(T* component) {
@@ -86,11 +89,15 @@ TEST_F(TouchComponentsTest, ASpriteTellsTapsHoldsDragsAndCancelsApart) {
 TEST_F(TouchComponentsTest, ASpriteHeldByItsDragPointTrailsTheFinger) {
   CGSprite& sprite = watch(CGSprite::create("red.png"));
   sprite.setDragPoint({0, 1});
+  sprite.setData("hat");
+  sprite.setOriginPos(sprite.getPosition());
   down({210, 210});
   EXPECT_THAT(sprite.getPosition(), isNear({260, 160}));
   move({300, 300});
   move({400, 400});
   EXPECT_THAT(sprite.getPosition(), isNear({350, 250}));
+  EXPECT_EQ(sprite.getData(), "hat");
+  EXPECT_EQ(sprite.getOriginPos(), (Vec2{200, 200}));
 }
 
 TEST_F(TouchComponentsTest, APixelTestedSpriteTakesOnlyWhatShowsAndNeverClicks) {

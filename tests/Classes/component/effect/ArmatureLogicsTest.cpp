@@ -182,6 +182,19 @@ TEST_F(BubbleClearingTest, EachCheckBurstsTenOfTheBubblesOnTheJet) {
   EXPECT_FALSE(MyLogic_e4::isCrossRect(speck, {100, 300}));
 }
 
+TEST_F(BubbleClearingTest, AToolThatGoesWhileItIsHeldTakesItsChecksWithIt) {
+  auto& logic = take<MyLogic_2>("MyLogic_2", "cheek");
+  std::vector<RefPtr<Node>> bubbles{show(Sprite::create("brush.png"), Vec2{150, 250})};
+  const WeakPtr<Node> bubble = bubbles[0].get();
+  logic.addNode(bubbles);
+  logic.canCheckBubbles(0);
+  carryTo({300, 400});
+  _tool->removeFromParent();
+  wait(1);
+  up({300, 400});
+  EXPECT_NE(bubble.get(), nullptr);
+}
+
 TEST_F(ArmatureLogicsTest, AnAreaIsAnnouncedOnEveryMoveAndTheFirstNameWins) {
   take("MyLogic_3", "{chin,cheek,chin,tail,bare}");
   EXPECT_TRUE(hasLogged("bone name = tail"));
