@@ -9,7 +9,6 @@ namespace velmaroth {
 namespace {
 
 constexpr int kSparkleZ = 32767;
-constexpr const char* kHandAnimation = "1";
 constexpr Vec2 kHandWaits{320, 180};
 constexpr Vec2 kHandFromModel{-50, 0};
 constexpr float kHintSeconds = 2.5f;
@@ -80,15 +79,14 @@ bool Decorator::pickPen(ScribbleShapeNode& canvas, long item) {
 }
 
 void Decorator::initHandHint() {
-  _hand.emplace(_step, "studio/animation/hand_motion/hand_motion.ExportJson", "hand_motion", kHandWaits);
-  if (Armature* hand = _hand->get()) hand->play(kHandAnimation);
+  _handMotion.emplace(_step, kHandWaits);
 }
 
 void Decorator::showHandHint() const {
-  Armature* hand = _hand ? _hand->get() : nullptr;
+  Armature* hand = _handMotion ? _handMotion->get() : nullptr;
   if (!hand) return;
   hand->setPosition(_model->getPosition() + kHandFromModel);
-  _hand->showFor(kHandAnimation, kHintSeconds);
+  _handMotion->showFor(kHintSeconds);
 }
 
 }  // namespace velmaroth

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Classes/GameData.h"
-#include "Classes/component/HiddenArmature.h"
+#include "Classes/component/HandHint.h"
 #include "Classes/component/ItemPanel.h"
 #include "Classes/component/Photographer.h"
 #include "Classes/component/StepLayer.h"
@@ -43,7 +43,8 @@ class Decorator : public ItemPanel, public Photographer {
   /// The paint item that wipes the canvas. The pens follow it.
   static constexpr long kWipeItem = 1;
 
-  Decorator(StepLayer& step, const Setup& setup) : Photographer(step, setup.photoStyle), _step(step), _setup(setup) {}
+  Decorator(StepLayer& step, const Setup& setup)
+      : ItemPanel(kStepLacksAdapter), Photographer(step, setup.photoStyle), _step(step), _setup(setup) {}
 
   /// Puts the thing to decorate on the step's content layer.
   void placeModel(Node& model, Vec2 designPoint, int z);
@@ -66,7 +67,7 @@ class Decorator : public ItemPanel, public Photographer {
   StepLayer& _step;
   Setup _setup;
   WeakPtr<Node> _model;
-  std::optional<HiddenArmature> _hand;
+  std::optional<HandHint> _handMotion;
 };
 
 }  // namespace velmaroth

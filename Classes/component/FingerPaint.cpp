@@ -11,24 +11,24 @@ constexpr SoundId kStrokeSoundId = 1123;
 }  // namespace
 
 bool FingerPaint::init(Node& owner, const Setup& setup) {
-  _canvas = ScribbleShapeNode::create(setup.size);
-  if (!_canvas) return false;
-  _canvas->getScribble().setBrushAlphaTestValue(kBrushAlphaTest);
-  _canvas->antiAliasing();
-  _canvas->useBrush(setup.brush, Scribble::BrushType::Replace, 1);
-  _canvas->setShape(setup.shape);
+  _scribbleCanvas = ScribbleShapeNode::create(setup.size);
+  if (!_scribbleCanvas) return false;
+  _scribbleCanvas->getScribble().setBrushAlphaTestValue(kBrushAlphaTest);
+  _scribbleCanvas->antiAliasing();
+  _scribbleCanvas->useBrush(setup.brush, Scribble::BrushType::Replace, 1);
+  _scribbleCanvas->setShape(setup.shape);
 
-  _listener = &owner.addTouchListener(Swallow::No);
-  _listener->setEnabled(false);
-  _listener->onBegan = [sound = setup.strokeSound](Touch&) {
+  _scribbleListener = &owner.addTouchListener(Swallow::No);
+  _scribbleListener->setEnabled(false);
+  _scribbleListener->onBegan = [sound = setup.strokeSound](Touch&) {
     if (!sound.empty()) CMAudioUtil::playEffectWithStop(sound, Loop::Yes, kStrokeSoundId);
     return true;
   };
-  _listener->onMoved = [canvas = _canvas](Touch& touch) {
+  _scribbleListener->onMoved = [canvas = _scribbleCanvas](Touch& touch) {
     canvas->paint(touch.getPreviousLocation(), touch.getLocation());
   };
   if (!setup.strokeSound.empty()) {
-    _listener->onEnded = _listener->onCancelled = [](Touch&) { CMAudioUtil::stopAllEffect(); };
+    _scribbleListener->onEnded = _scribbleListener->onCancelled = [](Touch&) { CMAudioUtil::stopAllEffect(); };
   }
   return true;
 }

@@ -19,12 +19,12 @@ class FingerPaint final {
   /// canvas. False when there can be no canvas of that size.
   bool init(Node& owner, const Setup& setup);
 
-  ScribbleShapeNode* getCanvas() const { return _canvas; }
-  void setEnabled(bool enabled) { _listener->setEnabled(enabled); }
+  ScribbleShapeNode* getCanvas() const { return _scribbleCanvas; }
+  void setEnabled(bool enabled) { _scribbleListener->setEnabled(enabled); }
 
  private:
-  RefPtr<ScribbleShapeNode> _canvas;
-  RefPtr<TouchListener> _listener;
+  RefPtr<ScribbleShapeNode> _scribbleCanvas;
+  RefPtr<TouchListener> _scribbleListener;
 };
 
 }  // namespace velmaroth

@@ -1,6 +1,5 @@
 #include "Classes/component/HiddenArmature.h"
 
-#include "engine/action/Actions.h"
 #include "framework/services/CMVisibleRect.h"
 
 namespace velmaroth {
@@ -22,13 +21,6 @@ HiddenArmature::HiddenArmature(Node& step, std::string file, const std::string& 
 
 HiddenArmature::~HiddenArmature() {
   ArmatureDataManager::getInstance().removeArmatureFile(_file);
-}
-
-void HiddenArmature::showFor(const std::string& animation, float seconds) const {
-  if (!_armature) return;
-  _armature->play(animation);
-  _armature->stopAllActions();  // an earlier showing would end this one too soon
-  _armature->runAction(sequence({appear(), delay(seconds), vanish()}));
 }
 
 }  // namespace velmaroth

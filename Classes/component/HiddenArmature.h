@@ -5,7 +5,7 @@
 
 namespace velmaroth {
 
-class HiddenArmature final {
+class HiddenArmature {
  public:
   HiddenArmature(Node& step, std::string file, const std::string& name, Vec2 designPoint);
   HiddenArmature(const HiddenArmature&) = delete;
@@ -14,8 +14,6 @@ class HiddenArmature final {
 
   /// Null when the file did not load.
   Armature* get() const { return _armature; }
-  /// Shows the armature for that long, playing the animation from its start.
-  void showFor(const std::string& animation, float seconds) const;
 
  private:
   std::string _file;

@@ -36,7 +36,7 @@ ActionPtr report(ItemPanel::Done done) {
 }  // namespace
 
 void ItemPanel::initDetailPanel(Node& parent) {
-  _panel = Sprite::createOrBlank("ui/dressmake/0/make_popup.png");
+  _panel = Sprite::createOrBlank(kPanelPicture);
   _panel->setAnchorPoint({1, 0.5f});
   park();
   parent.addChild(_panel, 0, 0);

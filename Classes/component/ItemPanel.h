@@ -41,6 +41,12 @@ class ItemPanel : public ItemCatalog {
   bool isAllTypeSelected() const;
 
  protected:
+  static constexpr const char* kPanelPicture = "ui/dressmake/0/make_popup.png";
+  /// How the knitting and card steps word the assertion of a missing adapter.
+  static constexpr const char* kStepLacksAdapter = "Adapter 还没有初始化";
+
+  using ItemCatalog::ItemCatalog;
+
   /// Parks the panel beyond the right edge, as a child of `parent`.
   void initDetailPanel(Node& parent);
   /// Puts the grid into the panel.

@@ -15,7 +15,7 @@ ActionPtr slide(float seconds, Vec2 position) {
 }  // namespace
 
 ProgressGauge::ProgressGauge(const std::string& frame)
-    : _filling(ProgressTimer::create(*Sprite::createOrBlank("content/hairspa/progress_bar_2.png"))) {
+    : _filling(ProgressTimer::create(*Sprite::createOrBlank(kFillingPicture))) {
   setTexture(frame);
   setName("gauge");
   _filling->setMidpoint({0, 0});

@@ -7,6 +7,8 @@ namespace velmaroth {
 
 class ProgressGauge final : public Sprite {
  public:
+  static constexpr const char* kFillingPicture = "content/hairspa/progress_bar_2.png";
+
   /// An empty gauge in the frame of that picture. Never null.
   static ProgressGauge* create(const std::string& frame) { return autoreleased<ProgressGauge>(frame); }
   explicit ProgressGauge(const std::string& frame);

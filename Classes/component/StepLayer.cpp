@@ -10,6 +10,11 @@ StepLayer::~StepLayer() {
   releasePictures(*this);
 }
 
+void StepLayer::onEnter() {
+  StudioLayer::onEnter();
+  if (std::exchange(_firstEnter, false)) onFirstEnter();
+}
+
 void StepLayer::playRandomModelSound(float delay) {
   _praiseGate.play(stepModelVoiceList, delay);
 }

@@ -10,8 +10,10 @@ class StepLayer : public StudioLayer {
  public:
   /// The usual `delay` of a line of praise.
   static constexpr float kPraiseSeconds = 2.5f;
+  static constexpr const char* kNextSound = "sound/ui/button_next.mp3";
 
   ~StepLayer() override;
+  void onEnter() override;
 
   /// Adjusts the layout, which several steps may share. Called before `initElements`.
   virtual void replaceView() {}
@@ -39,8 +41,11 @@ class StepLayer : public StudioLayer {
   static Layer* getTailorSceneUILayer() { return nullptr; }
 
  protected:
+  /// Called when the step comes on the stage for the first time.
+  virtual void onFirstEnter() {}
   /// The line that steps open with.
   static void announceStep();
+  void raiseTabs() { getActionTimeLine().play("box_in"); }
 
   Node* getOwningScene() const { return _scene; }
   void setOwningScene(Node* scene) { _scene = scene; }
@@ -49,6 +54,7 @@ class StepLayer : public StudioLayer {
 
  private:
   WeakPtr<Node> _scene;
+  bool _firstEnter = true;
   VoiceGate _praiseGate{*this};
   VoiceGate _listGate{*this};
 };

@@ -66,7 +66,7 @@ void StepScene::uiTouchClick(Widget& sender, TouchPhase type) {
 }
 
 void StepScene::pressNext() {
-  CMAudioUtil::playEffect("sound/ui/button_next.mp3");
+  CMAudioUtil::playEffect(StepLayer::kNextSound);
   getNextButton().setRotation(0);
   getNextButton().setVisible(false);
   leaveStep(getContentLayer()->getChildByName(kStepName));

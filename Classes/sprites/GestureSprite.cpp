@@ -40,6 +40,7 @@ bool GestureSprite::grab(Touch& touch) {
   if (!isHeld()) {
     if (!getHitBox().contains(touch.getLocation())) return false;
     _touches.emplace_back(&touch);
+    _followedTo = touch.getLocation();
     setLocalZOrder(getLocalZOrder());
     achorMagic(touch.getLocation());
     return true;
@@ -54,12 +55,15 @@ void GestureSprite::follow(const Touch& touch) {
   if (_touches.size() == kPinchFingers) {
     pinch();
   } else if (isHeld()) {
-    setPosition(getPosition() + touch.getDelta());
+    const Vec2 from = std::exchange(_followedTo, touch.getLocation());
+    setPosition(getPosition() + (_followedTo - from));
   }
 }
 
 bool GestureSprite::letGo(Touch& touch) {
-  return std::erase(_touches, &touch) > 0 && !isHeld();
+  if (std::erase(_touches, &touch) == 0) return false;
+  if (isHeld()) _followedTo = _touches.front()->getLocation();  // what it covered in the pinch is no drag
+  return !isHeld();
 }
 
 void GestureSprite::pinch() {

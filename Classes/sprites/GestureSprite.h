@@ -16,7 +16,7 @@ class GestureSprite : public Sprite {
   void setMaxScale(float scale) { _maxScale = scale; }
 
   /// Moves the anchor to a world point, and leaves the sprite where it is on the screen.
-  void achorMagic(Vec2 worldPoint);
+  virtual void achorMagic(Vec2 worldPoint);
 
  protected:
   /// Adds a faint, hidden copy of the picture that is drawn over everything else.
@@ -27,7 +27,7 @@ class GestureSprite : public Sprite {
   bool isHeld() const { return !_touches.empty(); }
   /// Takes a first finger that is on the sprite and a second one anywhere; gives whether this one was taken.
   bool grab(Touch& touch);
-  /// Drags by the touch's last move, or pinches when two fingers are down.
+  /// Drags by all the way that the finger has come since it was last followed, or pinches when two fingers are down.
   void follow(const Touch& touch);
   /// Gives whether that was the last finger to hold the sprite.
   bool letGo(Touch& touch);
@@ -49,6 +49,7 @@ class GestureSprite : public Sprite {
   float _minScale = 0.3f;
   float _maxScale = 1.2f;
   std::vector<RefPtr<Touch>> _touches;  ///< oldest first
+  Vec2 _followedTo;                     ///< of the finger that drags
   Pinch _pinch;
 };
 

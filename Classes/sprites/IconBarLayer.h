@@ -15,6 +15,9 @@ class IconBarLayer final : public IconBar {
 
   /// Call it once, after the content size is set.
   void displayUI();
+  void initIconList();
+  /// Hears the cards.
+  void onIcon(Widget& sender, TouchPhase type) const;
   void viewOut();
 
   std::string getUIDir() const { return _uiDir; }
@@ -35,9 +38,6 @@ class IconBarLayer final : public IconBar {
   std::function<void(int, bool)> iconClickCallBack;
 
  private:
-  void initIconList();
-  void onIcon(Widget& sender, TouchPhase type) const;
-
   std::string _uiDir = "common";
   bool _showIconBg = true;
 };

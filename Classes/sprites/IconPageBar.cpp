@@ -35,7 +35,7 @@ void IconPageBar::initPageView() {
   const float width = getContentSize().width;
   const float spacing = width / (Garment::kStyles + 1);
   getPageView()->removeAllItems();
-  for (int number = 1; number <= _pageCount; ++number) {
+  for (int number = 1; number <= _pagCount; ++number) {
     Layout* page = Layout::create({width, kPageHeight});
     getPageView()->pushBackItem(page);
     float column = 1;

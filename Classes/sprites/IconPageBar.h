@@ -16,6 +16,8 @@ class IconPageBar final : public IconBar {
   void initPageView();
   /// The first page's button of that style; null when there is none.
   Widget* getItemWidget(int tag) const;
+  /// Hears the buttons.
+  void onToolClick(Widget& sender, TouchPhase type);
   /// Chooses a style without a touch, and leaves the borders as they are.
   void iconChange(int tag);
   int getSelectedTag() const { return _selectedTag; }
@@ -25,8 +27,8 @@ class IconPageBar final : public IconBar {
 
   Vec2 getInPoint() const { return _inPoint; }
   void setInPoint(Vec2 point) { _inPoint = point; }
-  int getPagCount() const { return _pageCount; }
-  void setPagCount(int count) { _pageCount = count; }
+  int getPagCount() const { return _pagCount; }
+  void setPagCount(int count) { _pagCount = count; }
   std::string getKindcName() const { return _kindName; }
   void setKindcName(std::string name) { _kindName = std::move(name); }
 
@@ -38,12 +40,11 @@ class IconPageBar final : public IconBar {
 
  private:
   Widget* makeButton(int style);
-  void onToolClick(Widget& sender, TouchPhase type);
 
   int _selectedTag = 0;
   bool _clickLocked = false;
   Vec2 _inPoint;
-  int _pageCount = 0;
+  int _pagCount = 0;
   std::string _kindName;
 };
 

@@ -1,12 +1,13 @@
 #include "Classes/sprites/MoveScaleSprite.h"
 
 #include "engine/action/Actions.h"
+#include "engine/core/Log.h"
 
 namespace velmaroth {
 namespace {
 
 constexpr int kGhostTag = 100;
-constexpr float kSmallestMove = 10;
+constexpr float kSmallestMove = 10;  // a resting finger trembles by less
 constexpr float kShrinkSeconds = 0.2f;
 constexpr float kShrinkFactor = 0.01f;
 
@@ -22,6 +23,12 @@ bool MoveScaleSprite::init(const std::string& path) {
   listener.onMoved = [this](const Touch& touch) { onTouchMoved(touch); };
   listener.onEnded = listener.onCancelled = [this](Touch& touch) { onTouchEnded(touch); };
   return true;
+}
+
+void MoveScaleSprite::achorMagic(Vec2 worldPoint) {
+  const Vec2 local = convertToNodeSpace(worldPoint);
+  logLine("%f, %f", local.x, local.y);
+  GestureSprite::achorMagic(worldPoint);
 }
 
 bool MoveScaleSprite::onTouchBegan(Touch& touch) {

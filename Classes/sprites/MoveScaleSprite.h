@@ -11,6 +11,9 @@ class MoveScaleSprite final : public GestureSprite {
   static MoveScaleSprite* create(const std::string& path) { return make<MoveScaleSprite>(path); }
   bool init(const std::string& path);
 
+  /// Also logs the point, in the sprite's own space.
+  void achorMagic(Vec2 worldPoint) override;
+
   /// Kept for the owner: the sprite itself does not consult it.
   bool getIsEndShow() const { return _isEndShow; }
   void setIsEndShow(bool show) { _isEndShow = show; }

@@ -8,7 +8,7 @@ namespace velmaroth {
 
 void ItemCatalog::changeGridData(const std::string& category) {
   if (!_adapter) {
-    logAssertion("数据适配器Apdapter未初始化");
+    logAssertion(_lacksAdapter);
     return;
   }
   _adapter->setData(getIconData(category), category);
@@ -21,7 +21,7 @@ NodeList ItemCatalog::getIconData(const std::string& category) {
 }
 
 NodeList ItemCatalog::getIconDataInMap(const std::string& category) const {
-  return isIconLoaded(category) ? _icons.at(category) : NodeList{};
+  return isIconLoaded(category) ? _iconCache.at(category) : NodeList{};
 }
 
 NodeList ItemCatalog::loadIconData(const std::string& category) {
@@ -38,7 +38,7 @@ NodeList ItemCatalog::loadIconData(const std::string& category) {
     pedestal->addChild(icon);
     items.emplace_back(pedestal);
   }
-  _icons.try_emplace(category, items);
+  _iconCache.try_emplace(category, items);
   return items;
 }
 

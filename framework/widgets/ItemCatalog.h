@@ -17,7 +17,7 @@ class ItemCatalog {
   virtual void changeGridData(const std::string& category);
 
   virtual NodeList getIconData(const std::string& category);
-  bool isIconLoaded(const std::string& category) const { return _icons.contains(category); }
+  bool isIconLoaded(const std::string& category) const { return _iconCache.contains(category); }
   /// Empty for a category that has not been loaded.
   NodeList getIconDataInMap(const std::string& category) const;
   /// Builds new item nodes, each an icon on a pedestal; an icon that does not load is left out. The first list of a
@@ -28,11 +28,16 @@ class ItemCatalog {
   SelectableItemAdapter* getAdapter() const { return _adapter; }
 
  protected:
+  ItemCatalog() = default;
+  /// Takes the assertion that a change of category makes before there is an adapter.
+  explicit ItemCatalog(const char* lacksAdapter) : _lacksAdapter(lacksAdapter) {}
+
   void setAdapter(SelectableItemAdapter* adapter) { _adapter = adapter; }
 
  private:
+  const char* _lacksAdapter = "数据适配器Apdapter未初始化";
   RefPtr<SelectableItemAdapter> _adapter;
-  std::unordered_map<std::string, NodeList> _icons;
+  std::unordered_map<std::string, NodeList> _iconCache;
 };
 
 }  // namespace velmaroth

@@ -7,7 +7,6 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/TextureCache.h"
-#include "engine/scene/ClippingNode.h"
 #include "framework/services/CMAudioUtil.h"
 #include "framework/services/CMVisibleRect.h"
 
@@ -17,8 +16,6 @@ namespace {
 constexpr const char* kFirstCategory = "shuangse";  // its first item is on the needles until a pick
 constexpr const char* kMaskPicture = "knit/mask.png";
 constexpr const char* kGaugeFrame = "content/hairspa/progress_bar_3.png";
-constexpr std::array kRequiredPictures{kMaskPicture, kGaugeFrame, "content/hairspa/progress_bar_2.png",
-                                       "ui/dressmake/0/make_popup.png"};
 
 // Places in the design frame.
 constexpr Vec2 kHandsPlace{328, 730};
@@ -53,6 +50,7 @@ bool isStitch(Vec2 move) {
 }  // namespace
 
 bool ColorLayer::init() {
+  constexpr std::array kRequiredPictures{kMaskPicture, kGaugeFrame, ProgressGauge::kFillingPicture, kPanelPicture};
   const auto loads = [](const char* path) { return TextureCache::getInstance().requireImage(path) != nullptr; };
   if (!std::ranges::all_of(kRequiredPictures, loads) || !initWithStepType(KnitStepType::Color)) return false;
   _garment = Garment::chosen();
@@ -60,11 +58,6 @@ bool ColorLayer::init() {
   if (!initModel()) return false;
   initGridView({.border = "ui/item_border.png"});
   return true;
-}
-
-void ColorLayer::onEnter() {
-  KnitBaseLayer::onEnter();
-  raiseTabsOnce();
 }
 
 void ColorLayer::replaceView() {
@@ -76,7 +69,7 @@ void ColorLayer::initElements() {
   for (const char* category : {"danse", "shuangse", "duose"}) {
     findView<Button>(category, [this](Widget& sender, TouchPhase type) { onUiClick(sender, type); });
   }
-  _handHint.emplace(*this, "studio/animation/hand_motion/hand_motion.ExportJson", "hand_motion", kHandHintPlace);
+  _handHint.emplace(*this, kHandHintPlace);
   _knitHint.emplace(*getUILayer(), "studio/animation/sewing-tips/control_motion.ExportJson", "control_motion",
                     kKnitHintPlace);
   if (Armature* arrows = _knitHint->get()) {
@@ -94,36 +87,37 @@ void ColorLayer::initUI() {
   knitting.onEnded = knitting.onCancelled = [this](Touch& touch) { onHandClickEnd(touch); };
 
   // Part of the step rather than of the scene, so that it leaves with it even in the middle of a second garment.
-  _gauge = ProgressGauge::create(kGaugeFrame);
-  CMVisibleRect::setPosition(_gauge, kGaugeParked);
-  addChild(_gauge, kGaugeZ);
+  _barFrame = ProgressGauge::create(kGaugeFrame);
+  CMVisibleRect::setPosition(_barFrame, kGaugeParked);
+  addChild(_barFrame, kGaugeZ);
 }
 
 bool ColorLayer::initModel() {
-  _hands = SkeletonAnimation::create("animation/damaoyi/skeleton.json", "animation/damaoyi/skeleton.atlas");
+  _knitSkeleton = SkeletonAnimation::create("animation/damaoyi/skeleton.json", "animation/damaoyi/skeleton.atlas");
   _cloth = GarmentSprite::create(kOutlineTag);
-  if (!_hands || !_cloth->change(_garment.woolPicture(kFirstCategory, 1), _garment.outlinePicture())) return false;
+  if (!_knitSkeleton || !_cloth->change(_garment.woolPicture(kFirstCategory, 1), _garment.outlinePicture()))
+    return false;
 
-  _hands->setStartListener(knitStartEvent);
-  _hands->setEndListener(knitEndEvent);
-  CMVisibleRect::setPosition(_hands, kHandsPlace);
-  addToContentLayer(_hands, kHandsZ);
+  _knitSkeleton->setStartListener(knitStartEvent);
+  _knitSkeleton->setEndListener(knitEndEvent);
+  CMVisibleRect::setPosition(_knitSkeleton, kHandsPlace);
+  addToContentLayer(_knitSkeleton, kHandsZ);
 
   _yarn = Sprite::createOrBlank(Garment::yarnPicture(kFirstCategory, 1));
   CMVisibleRect::setPosition(_yarn, kYarnPlace);
   addToContentLayer(_yarn, kYarnZ);
 
   constexpr float kMaskThreshold = 0.05f;
-  ClippingNode* clip = ClippingNode::create(Sprite::create(kMaskPicture));
-  clip->setInverted(true);
-  clip->setAlphaThreshold(kMaskThreshold);
-  clip->setScale(kClipScale);
-  CMVisibleRect::setPosition(clip, kClipPlace);
-  addToContentLayer(clip);
+  _clothClip = ClippingNode::create(Sprite::create(kMaskPicture));
+  _clothClip->setInverted(true);
+  _clothClip->setAlphaThreshold(kMaskThreshold);
+  _clothClip->setScale(kClipScale);
+  CMVisibleRect::setPosition(_clothClip, kClipPlace);
+  addToContentLayer(_clothClip);
 
   _cloth->setName("cloth");
   _cloth->setPosition(kClothStart);
-  clip->addChild(_cloth);
+  _clothClip->addChild(_cloth);
   return true;
 }
 
@@ -139,9 +133,9 @@ void ColorLayer::onUiClick(Widget& sender, TouchPhase type) {
 
 void ColorLayer::itemClick(GridView& /*grid*/, long number) {
   _knitCount = 0;
-  _hands->clearTrack(kTrack);
+  _knitSkeleton->clearTrack(kTrack);
   showKnitHint(true);
-  if (std::exchange(_firstPick, false)) _handHint->showFor("1", kHandHintSeconds);
+  if (std::exchange(_firstPick, false)) _handHint->showFor(kHandHintSeconds);
   changeClothes(getAdapter()->getType(), number);
   playModelSoundByRandom(
       {"knitting/it will be a perfect one!.mp3", "knitting/the fabric feels so soft!.mp3", "knitting/so cute!.mp3"});
@@ -167,8 +161,8 @@ void ColorLayer::changeClothes(const std::string& category, long item) {
 
 bool ColorLayer::onHandClickBegin(Touch& /*touch*/) {
   if (!_canKnit) return false;
-  if (!std::exchange(_gaugeShown, true)) {
-    _gauge->slideIn(kGaugeInSeconds, CMVisibleRect::getPosition(kGaugeShown));
+  if (!std::exchange(_barShown, true)) {
+    _barFrame->slideIn(kGaugeInSeconds, CMVisibleRect::getPosition(kGaugeShown));
   }
   return true;
 }
@@ -185,20 +179,20 @@ void ColorLayer::onHandClickMove(Touch& touch) {
 }
 
 void ColorLayer::onHandClickEnd(Touch& /*touch*/) {
-  _hands->clearTrack(kTrack);
+  _knitSkeleton->clearTrack(kTrack);
   silenceNeedles();
 }
 
 void ColorLayer::stitch() {
-  if (_hands->getCurrentAnimation(kTrack).empty()) _hands->addAnimation(kTrack, "animation", Loop::Yes);
-  if (!_knitSound) _knitSound = CMAudioUtil::playEffect("knitting/knit.mp3", Loop::Yes);
+  _knitSkeleton->addAnimation(kTrack, "animation", Loop::Yes);
+  if (!_knitSoundId) _knitSoundId = CMAudioUtil::playEffect("knitting/knit.mp3", Loop::Yes);
   ++_knitCount;
   _cloth->runAction(moveBy(kStitchSeconds, {0, -CMVisibleRect::getVisibleSize().height / kRowsPerScreenHeight}));
-  _gauge->setPercentage(100.f * static_cast<float>(_knitCount) / kStitches);
+  _barFrame->setPercentage(100.f * static_cast<float>(_knitCount) / kStitches);
 }
 
 void ColorLayer::silenceNeedles() {
-  if (const auto sound = std::exchange(_knitSound, std::nullopt)) CMAudioUtil::stopEffectBySoundId(*sound);
+  if (const auto sound = std::exchange(_knitSoundId, std::nullopt)) CMAudioUtil::stopEffectBySoundId(*sound);
 }
 
 void ColorLayer::showKnitHint(bool show) const {
@@ -206,14 +200,14 @@ void ColorLayer::showKnitHint(bool show) const {
 }
 
 void ColorLayer::knitEnd() {
-  _hands->clearTrack(kTrack);
+  _knitSkeleton->clearTrack(kTrack);
   _knitCount = 0;
   CMAudioUtil::playEffect(kGotSound);
 
-  const Vec2 middle = _cloth->convertToParentSpace(CMVisibleRect::getCenterOfScene() + kFinishedAboveCentre);
+  const Vec2 middle = _clothClip->convertToNodeSpace(CMVisibleRect::getCenterOfScene() + kFinishedAboveCentre);
   _cloth->runAction(spawn({scaleTo(kFinishSeconds, 1 / kClipScale), moveTo(kFinishSeconds, middle)}));
-  _gauge->slideOut(kGaugeOutSeconds, CMVisibleRect::getPosition(kGaugeParked));
-  _gaugeShown = false;
+  _barFrame->slideOut(kGaugeOutSeconds, CMVisibleRect::getPosition(kGaugeParked));
+  _barShown = false;
 
   playRandomModelWowSound(kPraiseSeconds);
   finishOnce();

@@ -1,7 +1,7 @@
 // The second step of the knitting: pick a wool, and swipe to and fro until the garment has come off the needles.
 #pragma once
 
-#include "Classes/component/HiddenArmature.h"
+#include "Classes/component/HandHint.h"
 #include "Classes/component/ItemPanel.h"
 #include "Classes/component/ProgressGauge.h"
 #include "Classes/scene/Knit/Garment.h"
@@ -9,6 +9,7 @@
 #include "Classes/scene/Knit/KnitBaseLayer.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/device/SoundOutput.h"
+#include "engine/scene/ClippingNode.h"
 
 namespace velmaroth {
 
@@ -17,10 +18,10 @@ class ColorLayer final : public KnitBaseLayer, public ItemPanel {
   /// The counted moves that make a garment.
   static constexpr int kStitches = 750;
 
+  ColorLayer() : ItemPanel(kStepLacksAdapter) {}
   /// Null when the hands, the first cloth, the mask, the panel or the gauge is missing.
   static ColorLayer* create() { return make<ColorLayer>(); }
   bool init();
-  void onEnter() override;
 
   /// Hears the three category buttons.
   void onUiClick(Widget& sender, TouchPhase type);
@@ -40,6 +41,7 @@ class ColorLayer final : public KnitBaseLayer, public ItemPanel {
   std::string getIconPath(const std::string& category) const override;
 
  private:
+  void onFirstEnter() override { raiseTabs(); }
   void replaceView() override;
   void initElements() override;
   void initUI();
@@ -49,18 +51,19 @@ class ColorLayer final : public KnitBaseLayer, public ItemPanel {
   void showKnitHint(bool show) const;
 
   Garment _garment;
-  RefPtr<SkeletonAnimation> _hands;
+  RefPtr<SkeletonAnimation> _knitSkeleton;  ///< the hands and their needles
+  RefPtr<ClippingNode> _clothClip;          ///< hides what is still above the needles
   RefPtr<GarmentSprite> _cloth;
   RefPtr<Sprite> _yarn;  ///< shows the pick while there is hardly any cloth, and ties the cloth to the needles
-  RefPtr<ProgressGauge> _gauge;
-  std::optional<HiddenArmature> _handHint;
+  RefPtr<ProgressGauge> _barFrame;
+  std::optional<HandHint> _handHint;
   std::optional<HiddenArmature> _knitHint;
 
   int _knitCount = 0;
   bool _canKnit = false;
-  bool _gaugeShown = false;
+  bool _barShown = false;
   bool _firstPick = true;
-  std::optional<SoundId> _knitSound;
+  std::optional<SoundId> _knitSoundId;
 };
 
 }  // namespace velmaroth

@@ -20,18 +20,14 @@ DecorateLayer::DecorateLayer()
           {.root = Garment::kRoot, .tabs = decoBtns, .tabSound = kButtonSound, .photoStyle = PhotoStyle::Garment}) {}
 
 bool DecorateLayer::init() {
-  if (!initWithStepType(KnitStepType::Decorate) || !initModel()) return false;
+  if (!initWithStepType(KnitStepType::Decorate)) return false;
   initUI();
+  if (!initModel()) return false;
   initGridView();
   initMaskImage();
   initPhotoShowWidget();
   announceStep();
   return true;
-}
-
-void DecorateLayer::onEnter() {
-  KnitBaseLayer::onEnter();
-  raiseTabsOnce();
 }
 
 void DecorateLayer::replaceView() {

@@ -13,7 +13,6 @@ class DecorateLayer final : public KnitBaseLayer, public Decorator {
   /// Null when the garment cannot be built.
   static DecorateLayer* create() { return make<DecorateLayer>(); }
   bool init();
-  void onEnter() override;
 
   void itemClick(GridView& grid, long number) override;
   /// Lays a shade over the garment.
@@ -21,6 +20,7 @@ class DecorateLayer final : public KnitBaseLayer, public Decorator {
   void takePhoto() override { takephotos(); }
 
  private:
+  void onFirstEnter() override { raiseTabs(); }
   void replaceView() override;
   void initElements() override { initHandHint(); }
   bool initModel();

@@ -79,7 +79,7 @@ void KindLayer::showKnitStyleTable(int kind, bool /*unused*/) {
 }
 
 void KindLayer::confirmKind(int kind) {
-  CMAudioUtil::playEffect("sound/ui/button_next.mp3");
+  CMAudioUtil::playEffect(kNextSound);
   _confirm->stopAllActions();  // a blink that ran on would show the button again
   _confirm->setVisible(false);
   _confirm->setEnabled(false);

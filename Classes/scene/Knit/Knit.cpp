@@ -2,7 +2,6 @@
 
 #include "Classes/scene/Knit/Garment.h"
 #include "engine/core/Format.h"
-#include "engine/scene/ClippingNode.h"
 
 namespace velmaroth {
 namespace {
@@ -13,34 +12,52 @@ constexpr int kOutlineZ = 603;
 constexpr int kCanvasZ = 604;
 constexpr int kShadeTag = 602;
 
+/// Puts the part, which may be null, in the middle of its holder.
+void stack(Node& holder, Node* part, int z = 0) {
+  if (!part) return;
+  part->setAnchorPoint(kAnchorMiddle);
+  part->setPosition(holder.getContentCentre());
+  holder.addChild(part, z);
+}
+
 }  // namespace
 
 bool Knit::init(int kind, int style, int color, const std::string& category) {
   const Garment garment{kind, style};
+  const Sprite* plain = Sprite::create(garment.plainPicture());
   Sprite* body = Sprite::create(garment.woolPicture(category, color));
-  _shade = Sprite::create(format("%s/shade/0.png", Garment::kRoot));
-  if (!body || !_shade || !Sprite::create(garment.plainPicture())) return false;
+  Sprite* shade = Sprite::create(format("%s/shade/0.png", Garment::kRoot));
+  if (!plain || !body || !shade) return false;
   if (!_paint.init(*this, {.size = body->getContentSize(),
                            .brush = "pen/solid_brush_20.png",
                            .shape = garment.plainPicture(),
                            .strokeSound = "bgmsound/Marker.mp3"})) {
     return false;
   }
+  const Size size = plain->getContentSize();
+  _garmentSprite->setContentSize(size);
+  addChild(_garmentSprite);
+
+  Sprite* bodyHolder = Sprite::create();
+  bodyHolder->setContentSize(size);
   body->setColor(garment.woolTint(category, color));
+  stack(*bodyHolder, body);
 
-  ClippingNode* shadeClip = ClippingNode::create(body);
-  shadeClip->setAlphaThreshold(0);
-  shadeClip->addChild(_shade, 0, kShadeTag);
+  _shadeClip = ClippingNode::create(bodyHolder);
+  _shadeClip->setAlphaThreshold(0);
+  _shadeClip->setContentSize(size);
+  shade->setTag(kShadeTag);
+  stack(*_shadeClip, shade);
 
-  addChild(body, kBodyZ);
-  addChild(shadeClip, kShadeZ);
-  addChild(Sprite::create(garment.outlinePicture()), kOutlineZ);
-  addChild(_paint.getCanvas(), kCanvasZ);
+  stack(*_garmentSprite, bodyHolder, kBodyZ);
+  stack(*_garmentSprite, _shadeClip, kShadeZ);
+  stack(*_garmentSprite, Sprite::create(garment.outlinePicture()), kOutlineZ);
+  stack(*_garmentSprite, _paint.getCanvas(), kCanvasZ);
   return true;
 }
 
 void Knit::changeSkin(const std::string& path) {
-  _shade->setTexture(path);
+  if (auto* shade = dynamic_cast<Sprite*>(_shadeClip->getChildByTag(kShadeTag))) shade->setTexture(path);
 }
 
 }  // namespace velmaroth

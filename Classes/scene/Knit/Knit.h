@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Classes/component/FingerPaint.h"
+#include "engine/scene/ClippingNode.h"
 
 namespace velmaroth {
 
@@ -26,7 +27,8 @@ class Knit final : public Node {
   static Vec2 getSignPosition() { return {}; }
 
  private:
-  RefPtr<Sprite> _shade;
+  RefPtr<Sprite> _garmentSprite = Sprite::create();  ///< empty; gives the garment its size
+  RefPtr<ClippingNode> _shadeClip;
   FingerPaint _paint;
   Vec2 _knitPoint;
 };

@@ -12,8 +12,4 @@ void KnitBaseLayer::setKnitScene(KnitScene* scene) {
   setOwningScene(scene);
 }
 
-void KnitBaseLayer::raiseTabsOnce() {
-  if (!std::exchange(_tabsRaised, true)) getActionTimeLine().play("box_in");
-}
-
 }  // namespace velmaroth

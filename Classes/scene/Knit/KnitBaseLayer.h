@@ -13,6 +13,8 @@ class KnitBaseLayer : public NumberedStepLayer<KnitStepType> {
  public:
   using KnitStepType = velmaroth::KnitStepType;
 
+  static constexpr const char* kGotSound = "bgmsound/got.mp3";
+
   /// Loads the layout, then calls `replaceView` and `initElements`.
   bool initWithStepType(KnitStepType step) { return initStep("ui/popup_2.csb", step); }
 
@@ -22,14 +24,7 @@ class KnitBaseLayer : public NumberedStepLayer<KnitStepType> {
   void setKnitScene(KnitScene* scene);
 
  protected:
-  static constexpr const char* kGotSound = "bgmsound/got.mp3";
   static constexpr const char* kButtonSound = "sound/ui/button_common.mp3";
-
-  /// Brings the tray of tabs up, the first time it is called.
-  void raiseTabsOnce();
-
- private:
-  bool _tabsRaised = false;
 };
 
 }  // namespace velmaroth

@@ -36,7 +36,8 @@ Color3B KnitColorManager::getColorFromString(const std::string& text) {
 const std::vector<Color3B>& KnitColorManager::colorsOf(int kind) {
   const auto [entry, isNew] = _colorTable.try_emplace(kind);
   if (!isNew) return entry->second;
-  if (const auto list = PropertyList::load(format("content/knit/%d/color.plist", kind), PropertyList::Kind::Array)) {
+  if (const auto list =
+          PropertyList::load(format("%s/%d/color.plist", Garment::kRoot, kind), PropertyList::Kind::Array)) {
     for (const PropertyList& item : list->items) entry->second.push_back(getColorFromString(item.text));
   }
   return entry->second;

@@ -28,7 +28,7 @@ bool KnitScene::init() {
 }
 
 void KnitScene::stepFinished(Ref* /*layer*/, KnitStepType /*step*/) {
-  CMAudioUtil::playEffect("bgmsound/got.mp3");
+  CMAudioUtil::playEffect(KnitBaseLayer::kGotSound);
   offerNext(kFinishedBlinkTag);
 }
 
@@ -45,7 +45,7 @@ void KnitScene::translateLayer(Node* current, KnitStepType step) {
       offerNext(kNoTag);
       break;
     case KnitStepType::Decorate:
-      CMAudioUtil::playEffect("sound/ui/button_next.mp3");
+      CMAudioUtil::playEffect(StepLayer::kNextSound);
       SceneEnterController::getInstance()->enterMakeUpScene();
       break;
     case KnitStepType::Style:

@@ -90,7 +90,6 @@ void Letter::changeSkin(const std::string& folder, int tag, int index) {
   if (!part) return;
   part->setVisible(true);
   if (part->setTexture(pictureOf(folder, index)) && tag == Lip) {
-    part->stopAllActions();
     part->runAction(sequence({scaleTo(kKissSeconds, kKissScale), scaleTo(kKissSeconds, 1)}));
   }
 }
@@ -121,7 +120,6 @@ void Letter::stopHeartSign() {
   if (!_heartGuide->isRunningAction(kGuideBlinkTag)) return;
   _heartGuide->stopActionByTag(kGuideBlinkTag);
   _heartGuide->setVisible(false);
-  _heartGuide->setOpacity(kOpaque);
 }
 
 bool Letter::combineHeart(int side, int index) {

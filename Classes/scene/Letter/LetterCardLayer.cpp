@@ -43,9 +43,4 @@ bool LetterCardLayer::initModel() {
   return true;
 }
 
-void LetterCardLayer::onEnter() {
-  LetterBaseLayer::onEnter();
-  if (std::exchange(_firstEnter, false)) onFirstEnter();
-}
-
 }  // namespace velmaroth

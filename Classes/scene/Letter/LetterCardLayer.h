@@ -13,20 +13,17 @@ class LetterCardLayer : public LetterBaseLayer, public Decorator {
   /// False when there can be no card.
   virtual bool initModel();
 
-  void onEnter() override;
-
  protected:
   explicit LetterCardLayer(std::span<const char* const> tabs);
 
   bool initCardStep(LetterStepType step);
   virtual ItemPanelStyle getPanelStyle() { return {}; }
-  virtual void onFirstEnter() { getActionTimeLine().play("box_in"); }
+  void onFirstEnter() override { raiseTabs(); }
 
   Letter& getCard() const { return *_card; }
 
  private:
   RefPtr<Letter> _card;
-  bool _firstEnter = true;
 };
 
 }  // namespace velmaroth

@@ -70,9 +70,12 @@ void LetterShow::onPermissionGrantedResult(int requestCode, bool granted) {
   }));
 }
 
+void LetterShow::onFirstEnter() {
+  CMAudioUtil::playEffect("guide/show.mp3");
+}
+
 void LetterShow::onEnter() {
   LetterBaseLayer::onEnter();
-  if (std::exchange(_firstEnter, false)) CMAudioUtil::playEffect("guide/show.mp3");
   Analytics::sendScreenEvent("dorvi2.0_core_photo");
 }
 

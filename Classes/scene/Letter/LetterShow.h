@@ -27,7 +27,7 @@ class LetterShow final : public LetterBaseLayer, public FigureLook, public Photo
   void onEnter() override;
 
  private:
-  bool _firstEnter = true;
+  void onFirstEnter() override;
 };
 
 }  // namespace velmaroth

@@ -91,8 +91,10 @@ TEST_F(StickerTest, WhileItIsHeldItShowsFaintlyThroughWhatCoversIt) {
 }
 
 TEST_F(StickerTest, OnlyOneIsHeldAtATimeAndHoweverItIsLostTheNextCanBePickedUp) {
+  RefPtr<Node> offStage;
   const std::vector<std::function<void(NailDecoSprite&)>> ways = {
       [](NailDecoSprite& held) { held.removeFromParent(); },
+      [&](NailDecoSprite& held) { (offStage = &held)->removeFromParent(); },
       [](NailDecoSprite& held) { held.setTouchEnable(false); },
       [this](NailDecoSprite&) { cancel(); },
   };
@@ -195,6 +197,35 @@ TEST_F(StickerTest, ATagIgnoresSmallMovesAndShrinksAwayOnlyWhollyOutsideItsRect)
   EXPECT_LT(tag->getScale(), 0.7f);
   wait(0.2f);
   EXPECT_FALSE(tag);
+}
+
+TEST_F(StickerTest, ATagKeepsUpWithASlowFinger) {
+  MoveScaleSprite* tag = show(MoveScaleSprite::create(_picture), Vec2{300, 300});
+  for (const float start : {300.f, 400.f}) {
+    down({start, 300});
+    for (float way = 2; way <= 100; way += 2) {
+      move({start + way, 300});
+      EXPECT_NEAR(tag->getPosition().x, start + way, 9) << way;
+    }
+    up({start + 100, 300});
+  }
+}
+
+TEST_F(StickerTest, AfterAPinchATagFollowsTheRemainingFingerFromWhereItIs) {
+  for (const int lifted : {0, 1}) {
+    MoveScaleSprite* tag = show(MoveScaleSprite::create(_picture), Vec2{300, 300});
+    down({300, 300});
+    down({400, 300}, 1);
+    const Vec2 fingers[] = {{250, 350}, {450, 400}};
+    move(fingers[0]);
+    move(fingers[1], 1);
+    up(fingers[lifted], lifted);
+    const int kept = 1 - lifted;
+    move(fingers[kept] + Vec2{0, 30}, kept);
+    EXPECT_THAT(tag->getPosition(), isNear({300, 330})) << lifted;
+    up(fingers[kept] + Vec2{0, 30}, kept);
+    tag->removeFromParent();
+  }
 }
 
 TEST_F(StickerTest, ATagShowsItsGhostOnlyWhileItIsHeld) {

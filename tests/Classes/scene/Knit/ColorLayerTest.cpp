@@ -31,6 +31,8 @@ class ColorStep : public KnitTest {
   static float progress() { return view<ProgressGauge>("gauge").getPercentage(); }
   static int stitches() { return static_cast<int>(std::lround(progress() * 7.5f)); }
   static Vec2 clothCentre() { return view("cloth").getWorldBox().centre(); }
+  static Armature& handHint() { return childOf<Armature>(*step<ColorLayer>()); }
+  static Armature& knitHint() { return childOf<Armature>(*step<ColorLayer>()->getUILayer()); }
 };
 
 TEST_F(ColorStep, NothingIsKnittedUntilAWoolIsPicked) {
@@ -104,6 +106,35 @@ TEST_F(ColorStep, TheTouchThatFinishesGoesOnCountingFromZeroAndOnlyTheFirstGarme
   EXPECT_EQ(timesPlayed("bgmsound/got.mp3"), 3);
 }
 
+TEST_F(ColorStep, TheHandHintsAfterTheFirstPickAndTheArrowsFromEveryPickToTheEnd) {
+  const auto hints = [] { return std::pair(handHint().isVisible(), knitHint().isVisible()); };
+  arrive();
+  press("danse");
+  EXPECT_EQ(hints(), std::pair(false, false));
+  pick(1);
+  wait(3.8f);
+  EXPECT_EQ(hints(), std::pair(true, true));
+  wait(0.3f);
+  step<ColorLayer>()->knitEnd();
+  EXPECT_EQ(hints(), std::pair(false, false));
+  pick(2);
+  frame();
+  EXPECT_EQ(hints(), std::pair(false, true));
+}
+
+TEST_F(ColorStep, NextPressedAgainDuringTheSlideSkipsTheDecorating) {
+  castOn();
+  step<ColorLayer>()->knitEnd();
+  wait(1.1f);
+  tap(view("BottomNext"));
+  while (!view("BottomNext").isVisible()) frame();
+  ASSERT_GT(step<DecorateLayer>()->getPosition().x, 0);
+  device().forgetEvents();
+  tap(view("BottomNext"));
+  EXPECT_EQ(timesPlayed("sound/ui/button_next.mp3"), 2);
+  EXPECT_EQ(data().getRateUsTime(), 2) << "the make-up has been entered";
+}
+
 TEST_F(ColorStep, CannotBeCreatedWithoutWhatItNeeds) {
   data().setKnitkind(1);
   data().setKnitStyle(1);
@@ -130,6 +161,18 @@ class ColorStepInEachShape : public ColorStep, public testing::WithParamInterfac
  protected:
   ColorStepInEachShape() : ColorStep(GetParam()) {}
 };
+
+TEST_P(ColorStepInEachShape, ThePreviewTheHandsAndTheHintsStandInTheDesignFrame) {
+  const auto placeOf = [](const Node& node) { return node.getParent()->convertToWorldSpace(node.getPosition()); };
+  for (const auto& [kind, height] : {std::pair{1, 450.f}, {3, 545.f}}) {
+    chooseGarment(kind, 1);
+    EXPECT_THAT(view("preview").getWorldBox().centre(), isNear(design({320, height}))) << kind;
+  }
+  press("BottomNext");
+  EXPECT_THAT(placeOf(childOf<SkeletonAnimation>(*step<ColorLayer>()->getContentLayer())), isNear(design({328, 730})));
+  EXPECT_THAT(placeOf(handHint()), isNear(design({320, 480})));
+  EXPECT_THAT(placeOf(knitHint()), isNear(design({320, 320})));
+}
 
 TEST_P(ColorStepInEachShape, TheClothShowsAtOnceAndThe750thMoveFinishesIt) {
   castOn();

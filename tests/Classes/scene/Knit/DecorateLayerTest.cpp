@@ -64,6 +64,16 @@ TEST_F(DecorateStep, APenPaintsUntilSomethingElseIsPickedAndTheFirstItemWipes) {
   EXPECT_EQ(chest(), shaded);
 }
 
+TEST_F(DecorateStep, TheHandHintsForTheFirstPenOnly) {
+  press("paint");
+  for (const auto& [item, hints] : {std::pair{1, false}, {3, true}, {2, false}}) {
+    pick(item);
+    wait(2.3f);
+    EXPECT_EQ(childOf<Armature>(*step<DecorateLayer>()).isVisible(), hints) << item;
+    wait(0.3f);
+  }
+}
+
 TEST_F(DecorateStep, TheMarkerFallsSilentWhenItsTouchIsCancelled) {
   press("paint");
   pick(2);

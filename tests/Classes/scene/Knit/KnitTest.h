@@ -22,6 +22,14 @@ class KnitTest : public GameTest {
   static Step* step() {
     return dynamic_cast<Step*>(running<KnitScene>()->getCurrentLayer());
   }
+  /// The first child of that class. Its absence ends the test.
+  template <class T>
+  static T& childOf(const Node& parent) {
+    for (const auto& child : parent.getChildren()) {
+      if (auto* match = dynamic_cast<T*>(child.get())) return *match;
+    }
+    throw std::runtime_error("no such child");
+  }
   long timesPlayed(const std::string& sound) { return std::ranges::count(sounds(), sound); }
 
   /// From now on the game finds every asset but these.
