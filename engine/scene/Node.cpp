@@ -57,6 +57,8 @@ void Node::removeChild(Node* child) {
   if (!child || child->_parent != this) return;
   const RefPtr<Node> held = child;
   if (child->_running) child->onExit();
+  // Leaving cancels the child's touches, whose callbacks may have moved it elsewhere or destroyed this node.
+  if (child->_parent != this) return;
   child->cleanup();
   child->_parent = nullptr;
   std::erase(_children, child);
@@ -117,7 +119,7 @@ Vec2 Node::convertToParentSpace(Vec2 worldPoint) const {
 void Node::onEnter() {
   _running = true;
   for (const auto& child : std::vector(_children)) {
-    if (child->_parent == this && !child->_running) child->onEnter();
+    if (_running && child->_parent == this && !child->_running) child->onEnter();
   }
 }
 

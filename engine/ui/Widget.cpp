@@ -43,11 +43,13 @@ void Widget::handle(TouchPhase phase, Touch& touch) {
 }
 
 bool Widget::offerToAncestors(TouchPhase phase, Touch& touch) {
+  bool taken = false;
   for (Node* node = getParent(); node; node = node->getParent()) {
     auto* widget = dynamic_cast<Widget*>(node);
-    if (widget && widget->onInnerTouch(phase, touch)) return true;
+    // Those further out have heard the touch begin too, and would otherwise wait for its end for ever.
+    if (widget) taken |= widget->onInnerTouch(taken ? TouchPhase::Cancelled : phase, touch);
   }
-  return false;
+  return taken;
 }
 
 void Widget::report(TouchPhase phase) {

@@ -1,3 +1,4 @@
+#include "engine/action/Actions.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/RenderTexture.h"
 #include "tests/support/StageTest.h"
@@ -42,6 +43,17 @@ TEST_F(DrawingTest, AnAlphaTestedClipFollowsTheStencilsPixelsAlsoInARenderTextur
   picture->drawNode(*clip);
   EXPECT_THAT(picture->newImage()->getPixel(185, 200), looksLike(kClear));
   EXPECT_THAT(picture->newImage()->getPixel(215, 200), looksLike(kGreen));
+}
+
+TEST_F(DrawingTest, OneNodeMayBeBothTheStencilAndAChild) {
+  ClippingNode* clip = clippedSquare();
+  Node* stencil = clip->getStencil();
+  clip->addChild(stencil);
+  stencil->runAction(moveBy(1, {10, 0}));
+  wait(1);
+  EXPECT_THAT(pixelAt({175, 200}), looksLike(kSolidBlack));
+  EXPECT_THAT(pixelAt({205, 200}), looksLike(kGreen));
+  EXPECT_THAT(pixelAt({235, 200}), looksLike(kRed));
 }
 
 TEST_F(DrawingTest, ARenderTextureKeepsItsRowsBottomFirst) {

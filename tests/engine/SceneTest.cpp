@@ -119,6 +119,34 @@ TEST_F(SceneTest, ANodeRemovedDuringATouchHearsItCancelledOnce) {
   EXPECT_THAT(heard(), ElementsAre("victim exits", "held began", "held cancelled", "held exits"));
 }
 
+TEST_F(SceneTest, ANodeMayBeGivenANewParentFromTheCancellationThatItsRemovalCauses) {
+  Node* hand = show(Node::create());
+  Node* shelf = show(Node::create());
+  const RefPtr<Node> tool = Node::create();
+  hand->addChild(tool);
+  TouchListener& listener = tool->addTouchListener(Swallow::Yes);
+  listener.onBegan = [](Touch&) { return true; };
+  listener.onCancelled = [&](Touch&) {
+    tool->removeFromParent();
+    hand->removeFromParent();
+    shelf->addChild(tool);
+  };
+  down({10, 10});
+  tool->removeFromParent();
+  EXPECT_EQ(tool->getParent(), shelf);
+}
+
+TEST_F(SceneTest, TheRestOfALayerThatIsRemovedWhileItEntersStaysOffTheStage) {
+  struct Quitter final : Node {
+    void onEnter() override { getParent()->removeFromParent(); }
+  };
+  Node* layer = Node::create();
+  layer->addChild(autoreleased<Quitter>());
+  layer->addChild(witness("late"));
+  show(layer);
+  EXPECT_THAT(heard(), IsEmpty());
+}
+
 TEST_F(SceneTest, AFadeCancelsTouchesAndDeliversNoInputUntilItEnds) {
   int backKeys = 0;
   const Subscription key = EventDispatcher::getInstance().addBackKeyHandler([&] { return ++backKeys > 0; });

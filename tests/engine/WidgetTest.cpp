@@ -76,6 +76,21 @@ TEST_F(WidgetTest, DraggingAButtonCancelsItsPressAndTurnsThePage) {
   EXPECT_FLOAT_EQ(view->getOffset(), 0);
 }
 
+TEST_F(WidgetTest, AViewStillScrollsAfterAViewInsideItHasTakenADrag) {
+  ScrollView* outer = show(ScrollView::create());
+  outer->setContentSize({400, 400});
+  outer->setInnerSize({2000, 400});
+  const RefPtr<PageView> inner = pages();
+  inner->removeFromParent();
+  outer->getInnerContainer()->addChild(inner);
+  drag({240, 100}, {160, 100}, 10);
+  wait(0.5f);
+  EXPECT_EQ(inner->getCurrentPageIndex(), 1);
+  EXPECT_EQ(outer->getOffset(), 0);
+  drag({300, 300}, {200, 300}, 10);
+  EXPECT_GE(outer->getOffset(), 100);
+}
+
 TEST_F(WidgetTest, AThrownViewGlidesOnAndARestedOneStays) {
   ScrollView* view = show(ScrollView::create());
   view->setDirection(ScrollView::Direction::Vertical);
