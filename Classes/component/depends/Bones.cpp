@@ -1,12 +1,10 @@
 #include "Classes/component/depends/Bones.h"
 
-#include "engine/core/Log.h"
-
 namespace velmaroth::bones {
 
-Bone* require(const Armature* armature, const std::string& name) {
+Bone* require(const Armature* armature, const std::string& name, Caller caller) {
   Bone* bone = armature ? armature->getBone(name) : nullptr;
-  if (!bone) logAssertion(armature ? "The Bone is nullptr" : "The Armature is nullptr");
+  if (!bone) caller.report(armature ? "The Bone is nullptr" : "The Armature is nullptr");
   return bone;
 }
 

@@ -3,12 +3,13 @@
 
 #include <string>
 
+#include "Classes/component/depends/Caller.h"
 #include "engine/animation/Armature.h"
 
 namespace velmaroth::bones {
 
 /// Null, and reported, when the armature is null or has no such bone.
-Bone* require(const Armature* armature, const std::string& name);
+Bone* require(const Armature* armature, const std::string& name, Caller caller = Caller::here());
 
 /// A plain node as large as the bone's display, placed at that display's world position. Null without a display.
 Node* createAreaOver(const Bone* bone);

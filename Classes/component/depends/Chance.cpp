@@ -4,7 +4,6 @@
 #include <cmath>
 #include <set>
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
 
@@ -14,8 +13,8 @@ namespace {
 constexpr double kStepSlack = 1e-3;      // 0.7f is a hair short of seven tenths
 constexpr double kMostSteps = 1L << 31;  // the generator tells no more values apart
 
-bool isOrdered(double min, double max) {
-  if (min > max) logAssertion("最小值大于最大值错误");
+bool isOrdered(double min, double max, Caller caller) {
+  if (min > max) caller.report("最小值大于最大值错误");
   return min <= max;
 }
 
@@ -30,20 +29,20 @@ void reseed() {
   seedRandom(std::chrono::floor<std::chrono::microseconds>(now % std::chrono::seconds(1)).count());
 }
 
-int between(int min, int max) {
-  return isOrdered(min, max) ? static_cast<int>(min + randomBelow(countOf(min, max))) : min;
+int between(int min, int max, Caller caller) {
+  return isOrdered(min, max, caller) ? static_cast<int>(min + randomBelow(countOf(min, max))) : min;
 }
 
-float decimal(float min, float max, float digits, UpTo end) {
-  if (!isOrdered(min, max)) return min;
+float decimal(float min, float max, float digits, UpTo end, Caller caller) {
+  if (!isOrdered(min, max, caller)) return min;
   const double perUnit = std::pow(10.0, digits);
   const double steps = (static_cast<double>(max) - min) * perUnit + (end == UpTo::Max ? 1 : perUnit) + kStepSlack;
   const long step = randomBelow(static_cast<long>(std::fmin(steps, kMostSteps)));
   return step == 0 ? min : static_cast<float>(min + static_cast<double>(step) / perUnit);
 }
 
-void appendDifferent(int min, int max, int count, std::vector<int>& out) {
-  if (!isOrdered(min, max)) return;
+void appendDifferent(int min, int max, int count, std::vector<int>& out, Caller caller) {
+  if (!isOrdered(min, max, caller)) return;
   // Counting past the numbers already taken spares a pool as large as the range.
   std::set<long> taken;
   for (long left = countOf(min, max); left > 0 && std::ssize(taken) < count; --left) {

@@ -52,12 +52,12 @@ float UtilSet::randomF(float min, float max, int digits) {
 
 int UtilSet::randomNum(int min, int max) {
   chance::reseed();
-  return random(min, max);
+  return chance::between(min, max);
 }
 
 float UtilSet::randomFNum(float min, float max, int digits) {
   chance::reseed();
-  return randomF(min, max, digits);
+  return chance::decimal(min, max, static_cast<float>(digits), chance::UpTo::JustBelowMaxPlusOne);
 }
 
 void UtilSet::randomNotRepeat(int min, int max, int count, std::vector<int>& out) {

@@ -95,7 +95,7 @@ TEST_F(UtilitiesTest, ABoneIsTouchedThroughItsShrunkenDisplayAndTakesAScaledSkin
   Armature* armature = showArmature();
   int events = 0;
   UtilSet::addBoneEvent(armature, "foot", {});
-  EXPECT_TRUE(hasLogged("The Bone is nullptr"));
+  EXPECT_TRUE(hasLogged("The Bone is nullptr (UtilSet.cpp, addBoneEvent,"));
   UtilSet::addBoneEvent(armature, "hand", [&](Node&, TouchPhase) { ++events; });
   const Node* display = armature->getBone("hand")->getDisplayNode();
   EXPECT_THAT(display->getPosition(), isNear({140, 120}));
@@ -127,7 +127,7 @@ TEST_F(UtilitiesTest, RandomNumbersKeepToTheirRangesAndSurviveEmptyOnes) {
   for (const int count : {1, 1, 0, -4}) EXPECT_EQ(helper.getRandNum(count), 0);
   EXPECT_EQ(UtilSet::randomNum(3, 2), 3);
   EXPECT_EQ(UtilSet::randomFNum(3, 2, 0), 3);
-  EXPECT_TRUE(hasLogged("最小值大于最大值错误"));
+  EXPECT_TRUE(hasLogged("最小值大于最大值错误 (UtilSet.cpp, randomFNum,"));
   std::vector<int> picks{9};
   UtilSet::randomNotRepeat(1, 3, 50, picks);
   EXPECT_THAT(picks, testing::UnorderedElementsAre(9, 1, 2, 3));
