@@ -65,6 +65,12 @@ void SceneController::startWait() {
                                     [this](float seconds) { timeCheckSchedule(seconds); });
 }
 
+void SceneController::setAdClose(bool closed) {
+  _adClosed = closed;
+  // Some other ad may come and go during the fade; the wait must still be able to give up on its own.
+  if (closed) _adOnScreen = false;
+}
+
 void SceneController::timeCheckSchedule(float /*seconds*/) {
   if (!_waiting) return;
   const auto now = wholeSecondsNow();

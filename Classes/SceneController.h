@@ -43,7 +43,7 @@ class SceneController final : public Ref, public LoadingWait {
   void resLoading() { _loadComplete = false; }
   void loadingComplete() { _loadComplete = true; }
   void setAdsShow() override { _adOnScreen = true; }
-  void setAdClose(bool closed) override { _adClosed = closed; }
+  void setAdClose(bool closed) override;
   void enterLoading() override { _inLoading = true; }
   void exitLoading() override { _inLoading = false; }
   bool isInloading() const override { return _inLoading; }

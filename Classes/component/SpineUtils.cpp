@@ -15,13 +15,10 @@ Slot* findSlot(SkeletonAnimation* skeleton, const std::string& name) {
 
 }  // namespace
 
-std::vector<RefPtr<Texture2D>>& SpineUtils::displayTexs() {
-  static auto* textures = new std::vector<RefPtr<Texture2D>>;  // never destroyed: at exit there is no GL any more
-  return *textures;
-}
+std::vector<RefPtr<Texture2D>> SpineUtils::_displayTexs;
 
 void SpineUtils::dropUnusedDisplayTexs() {
-  std::erase_if(displayTexs(), [](const RefPtr<Texture2D>& texture) {
+  std::erase_if(_displayTexs, [](const RefPtr<Texture2D>& texture) {
     const int keepers = TextureCache::getInstance().holds(*texture) ? 2 : 1;
     return texture->getReferenceCount() <= keepers;
   });
@@ -31,8 +28,9 @@ void SpineUtils::changeDisplay(SkeletonAnimation* skeleton, const std::string& s
   if (!texture) return;
   auto page = copyAtlasPage(texture);
   dropUnusedDisplayTexs();
-  auto& textures = displayTexs();
-  if (std::ranges::find(textures, texture, &RefPtr<Texture2D>::get) == textures.end()) textures.emplace_back(texture);
+  if (std::ranges::find(_displayTexs, texture, &RefPtr<Texture2D>::get) == _displayTexs.end()) {
+    _displayTexs.emplace_back(texture);
+  }
 
   Slot* slot = findSlot(skeleton, slotName);
   if (!slot) return;

@@ -30,10 +30,10 @@ class SpineUtils final {
   static void setAtlasRegion(AtlasRegion& region, std::shared_ptr<const AtlasPage> page);
 
   /// The textures that have been put on slots, each once.
-  static const std::vector<RefPtr<Texture2D>>& getDisplayTexs() { return displayTexs(); }
+  static const std::vector<RefPtr<Texture2D>>& getDisplayTexs() { return _displayTexs; }
   /// Lets go of those that nothing else holds, the texture cache aside.
   static void dropUnusedDisplayTexs();
-  static void clearDisplayTexs() { displayTexs().clear(); }
+  static void clearDisplayTexs() { _displayTexs.clear(); }
 
   // A skeleton carries no nodes, so these do nothing.
   static void addDisplayToBone(SkeletonAnimation* /*skeleton*/, const std::string& /*name*/, Sprite* /*sprite*/) {}
@@ -41,7 +41,7 @@ class SpineUtils final {
   static void addRTDisplayToSlot(SkeletonAnimation* /*skeleton*/, const std::string& /*name*/, Sprite* /*sprite*/) {}
 
  private:
-  static std::vector<RefPtr<Texture2D>>& displayTexs();
+  static std::vector<RefPtr<Texture2D>> _displayTexs;
 };
 
 }  // namespace velmaroth

@@ -16,13 +16,12 @@ void LoadingScene::addLoadingLayer(Node* layer) {
 }
 
 void LoadingScene::loadRes(const std::string& path) {
-  ++_picturesDue;
-  SceneController::getInstance()->resLoading();
+  if (_picturesAsked++ == 0) SceneController::getInstance()->resLoading();
   TextureCache::getInstance().addImageAsync(path, weakly(this, [this](Texture2D* texture) { loadCallback(texture); }));
 }
 
 void LoadingScene::loadCallback(Texture2D* /*texture*/) {
-  if (--_picturesDue <= 0) SceneController::getInstance()->loadingComplete();
+  if (++_picturesLoaded >= _picturesAsked) SceneController::getInstance()->loadingComplete();
 }
 
 void LoadingScene::onEnterTransitionDidFinish() {

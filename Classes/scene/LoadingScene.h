@@ -13,14 +13,15 @@ class LoadingScene final : public Scene {
 
   /// A node that has a parent already is left where it is.
   void addLoadingLayer(Node* layer);
-  /// Loads a picture in the background, and holds the wait until it has arrived.
+  /// Loads a picture in the background. The first call holds the wait until all that were asked for have arrived.
   void loadRes(const std::string& path);
   void loadCallback(Texture2D* texture);
 
   void onEnterTransitionDidFinish() override;
 
  private:
-  int _picturesDue = 0;
+  int _picturesAsked = 0;
+  int _picturesLoaded = 0;
 };
 
 }  // namespace velmaroth

@@ -30,6 +30,10 @@ constexpr float kFirstLineDrop = 50;
 constexpr float kLineHeight = 30;
 constexpr SoundId kPencilChannel = 1124;
 
+void stop(SoundId& sound) {
+  CMAudioUtil::stopEffectBySoundId(std::exchange(sound, kNoSound));
+}
+
 }  // namespace
 
 bool StoryScene::init() {
@@ -81,20 +85,26 @@ void StoryScene::onButtonClick(Widget& /*sender*/, TouchPhase type) {
 }
 
 void StoryScene::stopEffect(float /*seconds*/) {
+  stop(_pencil);
+  stop(_voice);
   if (auto* skip = findView<Button>(kSkipButton)) skip->setTouchEnabled(false);
-  gotoNextScene();
+  leaveSoon();
 }
 
 void StoryScene::gotoNextScene() {
-  if (std::exchange(_leaving, true)) return;
   stopSounds();
+  leaveSoon();
+}
+
+void StoryScene::leaveSoon() {
+  // A second skip, or the timed end just after one, finds the first entry under way and is ignored.
   UtilSet::getInstance()->delayInvoked(
       kLeaveSeconds, weakly(this, [](float) { SceneEnterController::getInstance()->enterMapScene(); }));
 }
 
 void StoryScene::stopSounds() {
-  CMAudioUtil::stopEffectBySoundId(std::exchange(_voice, kNoSound));
-  CMAudioUtil::stopEffectBySoundId(std::exchange(_pencil, kNoSound));
+  stop(_voice);
+  stop(_pencil);
 }
 
 void StoryScene::onEnter() {

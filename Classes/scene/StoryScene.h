@@ -14,7 +14,7 @@ class StoryScene final : public StudioLayer {
 
   /// The timed end.
   void stopEffect(float seconds);
-  /// Falls silent and leaves for the map. Only the first call counts.
+  /// The skipped end.
   void gotoNextScene();
 
   void onEnter() override;
@@ -28,12 +28,12 @@ class StoryScene final : public StudioLayer {
   void writeWithPen();
   void offerSkip();
   void stopSounds();
+  void leaveSoon();
 
   static inline bool _isFirst = false;  ///< true once a story has been entered
 
   SoundId _voice = kNoSound;
   SoundId _pencil = kNoSound;
-  bool _leaving = false;
 };
 
 }  // namespace velmaroth

@@ -60,6 +60,24 @@ TEST_F(LoadingWaitTest, LastsAsLongAsTheClockAndTheAdDemand) {
   }
 }
 
+TEST_F(LoadingWaitTest, AnotherAdThatComesAndGoesDuringTheFadeDoesNotHoldItForEver) {
+  device().ads = Ads::Silent;
+  _entries.enterMapSceneWithAds();
+  _wait.setAdsShow();
+  _wait.setAdClose(true);
+  EXPECT_LT(finishWait(), 5.3);
+}
+
+TEST_F(LoadingWaitTest, AClockThatIsSetBackDoesNotHoldIt) {
+  struct : Device {
+    WallTime now() const override { return WallTime::max() - std::chrono::hours(1); }
+  } farAhead;
+  Device::install(&farAhead);
+  _entries.enterMapScene();
+  Device::install(&device());
+  EXPECT_LT(finishWait(), 2.6);
+}
+
 TEST_F(LoadingWaitTest, EveryActivityEntryCountsAndOnlyThoseWithCrossAskForAnAd) {
   using Entries = SceneEnterController;
   struct Case {

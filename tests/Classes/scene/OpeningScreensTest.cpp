@@ -140,7 +140,7 @@ TEST_F(StoryTest, LeftAloneItFallsSilentAndLeavesOnTime) {
   wait(21.4f);
   EXPECT_THAT(device().getRunningLoops(), ElementsAre("bgmsound/Pencil1.mp3"));
   wait(0.3f);
-  EXPECT_THAT(device().textsOf("stop"), ElementsAre("sound/story/story.mp3", "bgmsound/Pencil1.mp3"));
+  EXPECT_THAT(device().textsOf("stop"), ElementsAre("bgmsound/Pencil1.mp3", "sound/story/story.mp3"));
   EXPECT_FALSE(isLeaving());
   wait(0.2f);
   EXPECT_TRUE(isLeaving());
@@ -169,7 +169,7 @@ TEST_F(StoryTest, IsLeftOnceWhenSkipIsPressedTwiceOrJustBeforeTheEnd) {
     open<StoryScene>();
     wait(seconds);
     tap(view("skip"));
-    EXPECT_THAT(device().getRunningLoops(), IsEmpty());
+    EXPECT_THAT(device().textsOf("stop"), ElementsAre("sound/story/story.mp3", "bgmsound/Pencil1.mp3"));
     wait(0.1f);
     tap(view("skip"));
     wait(0.3f);
