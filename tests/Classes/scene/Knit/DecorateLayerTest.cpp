@@ -102,6 +102,15 @@ TEST_F(DecorateStep, AStickerStaysOnTheGarmentAndGoesWhenDroppedBesideIt) {
   EXPECT_THAT(stickers(), IsEmpty());
 }
 
+TEST_F(KnitTest, AStepThatIsNotSetUpOnlyLogsAChangeOfCategory) {
+  const std::array<ItemPanel*, 2> steps{autoreleased<ColorLayer>(), autoreleased<DecorateLayer>()};
+  for (ItemPanel* panel : steps) {
+    device().forgetEvents();
+    panel->changeGridData("shade");
+    EXPECT_TRUE(hasLogged("Adapter 还没有初始化"));
+  }
+}
+
 TEST_F(KnitTest, EveryGarmentCanBeBuiltInEveryWoolAndHoldsANewSticker) {
   for (int kind = 1; kind <= 3; ++kind) {
     for (int style = 1; style <= 4; ++style) {
