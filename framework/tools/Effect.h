@@ -16,11 +16,4 @@ class Effect : public Ref {
   virtual void execute(Tool* /*tool*/, bool /*active*/) { logLine("Effect execute!"); }
 };
 
-/// The class of an effect that is nothing but one function.
-template <void (*kPlay)(Tool&)>
-class EffectOf final : public Creatable<EffectOf<kPlay>, Effect> {
- public:
-  void execute(Tool* tool, bool /*active*/) override { kPlay(*tool); }
-};
-
 }  // namespace velmaroth

@@ -11,39 +11,45 @@ constexpr float kReturnSeconds = 0.3f;
 constexpr float kHopSeconds = 0.3f;
 constexpr float kHopHeight = 24;
 
-void stand(Tool& tool) {
-  tool.getNormalSprite()->setVisible(true);
-}
+struct DefaultPlain final : Creatable<DefaultPlain, Effect> {
+  void execute(Tool* tool, bool /*active*/) override { tool->getNormalSprite()->setVisible(true); }
+};
 
-void lift(Tool& tool) {
-  tool.getNormalSprite()->setVisible(false);
-  tool.getUseSprite()->setVisible(true);
-  tool.getUseSprite()->runAction(tool.moveToFinger(kLiftSeconds));
-}
+struct UsingPlain final : Creatable<UsingPlain, Effect> {
+  void execute(Tool* tool, bool /*active*/) override {
+    tool->getNormalSprite()->setVisible(false);
+    tool->getUseSprite()->setVisible(true);
+    tool->getUseSprite()->runAction(tool->moveToFinger(kLiftSeconds));
+  }
+};
 
-void flyHome(Tool& tool) {
-  tool.setActionLock(true);
-  tool.getUseSprite()->stopAllActions();
-  const auto land = [&tool] {
-    tool.getUseSprite()->setVisible(false);
-    stand(tool);
-    tool.setActionLock(false);
-  };
-  tool.getUseSprite()->runAction(sequence({moveTo(kReturnSeconds, tool.getOriginUse()), call(land)}));
-}
+struct AfterPlain final : Creatable<AfterPlain, Effect> {
+  void execute(Tool* tool, bool /*active*/) override {
+    tool->setActionLock(true);
+    tool->getUseSprite()->stopAllActions();
+    const auto land = [tool] {
+      tool->getUseSprite()->setVisible(false);
+      tool->getNormalSprite()->setVisible(true);
+      tool->setActionLock(false);
+    };
+    tool->getUseSprite()->runAction(sequence({moveTo(kReturnSeconds, tool->getOriginUse()), call(land)}));
+  }
+};
 
 /// Takes no lock, so that a tool which only opens something answers every tap.
-void hop(Tool& tool) {
-  Sprite* normal = tool.getNormalSprite();
-  normal->stopAllActions();
-  normal->runAction(jumpTo(kHopSeconds, tool.getOriginDefault(), kHopHeight, 1));
-}
+struct ClickPlain final : Creatable<ClickPlain, Effect> {
+  void execute(Tool* tool, bool /*active*/) override {
+    Sprite* normal = tool->getNormalSprite();
+    normal->stopAllActions();
+    normal->runAction(jumpTo(kHopSeconds, tool->getOriginDefault(), kHopHeight, 1));
+  }
+};
 
 const CreateDynamic kEffects[] = {
-    {"DefaultPlain", EffectOf<stand>::createRuntime},
-    {"UsingPlain", EffectOf<lift>::createRuntime},
-    {"AfterPlain", EffectOf<flyHome>::createRuntime},
-    {"ClickPlain", EffectOf<hop>::createRuntime},
+    {"DefaultPlain", DefaultPlain::createRuntime},
+    {"UsingPlain", UsingPlain::createRuntime},
+    {"AfterPlain", AfterPlain::createRuntime},
+    {"ClickPlain", ClickPlain::createRuntime},
 };
 
 }  // namespace

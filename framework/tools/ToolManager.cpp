@@ -103,7 +103,7 @@ void ToolManager::executeEffect(Tool* tool, ToolMoment moment) {
 bool ToolManager::press(Touch& touch) {
   if (const RefPtr<Tool> held = _current.get()) {
     EventDispatcher::getInstance().dispatchCustomEvent(kCancelCurrentTool, held.get());
-    endUse(*held);
+    if (isActive(held)) endUse(*held, _inUse);
   }
   _current = toolAt(touch.getLocation());
   if (!_current) return false;
@@ -143,7 +143,7 @@ void ToolManager::lift() {
 
 void ToolManager::cancel() {
   const RefPtr<Tool> tool = _current.get();
-  endUse(*tool);
+  endUse(*tool, true);
   tell(_onEnd, tool);
 }
 
@@ -157,12 +157,10 @@ void ToolManager::beginUse() {
   tell(_onBegin, tool);
 }
 
-void ToolManager::endUse(Tool& tool) {
-  if (!isActive(&tool)) return;
+void ToolManager::endUse(Tool& tool, bool tellLogic) {
   const Vec2 tip = tipOf(tool);
-  const bool used = _inUse;
   letGo();
-  if (used) tool.getLogic()->touchEnd(tip);
+  if (tellLogic) tool.getLogic()->touchEnd(tip);
   executeEffect(&tool, ToolMoment::After);
 }
 

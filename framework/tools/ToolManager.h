@@ -48,7 +48,7 @@ class ToolManager final : public Node {
   void lift();
   void cancel();
   void beginUse();
-  void endUse(Tool& tool);
+  void endUse(Tool& tool, bool tellLogic);
   void letGo();
   bool follows(const Touch& touch) const { return _current && _current->getCurrentTouch() == &touch; }
 

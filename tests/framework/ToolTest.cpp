@@ -13,14 +13,13 @@ using testing::IsEmpty;
 std::vector<std::string> moments;
 
 template <char kLetter>
-void note(Tool& /*tool*/) {
-  moments.push_back(std::string("effect ") + kLetter);
-}
+struct Probe final : Creatable<Probe<kLetter>, Effect> {
+  void execute(Tool* /*tool*/, bool /*active*/) override { moments.push_back(std::string("effect ") + kLetter); }
+};
 
 const CreateDynamic kProbes[] = {
-    {"B", EffectOf<note<'B'>>::createRuntime}, {"U", EffectOf<note<'U'>>::createRuntime},
-    {"A", EffectOf<note<'A'>>::createRuntime}, {"C", EffectOf<note<'C'>>::createRuntime},
-    {"C", EffectOf<note<'X'>>::createRuntime},  // loses to the first of its name
+    {"B", Probe<'B'>::createRuntime}, {"U", Probe<'U'>::createRuntime}, {"A", Probe<'A'>::createRuntime},
+    {"C", Probe<'C'>::createRuntime}, {"C", Probe<'X'>::createRuntime},  // loses to the first of its name
 };
 
 class ToolTest : public ToolBench {
@@ -82,6 +81,14 @@ TEST_F(ToolTest, APressIsATapUntilItHasLastedOrTravelled) {
   move(kAway);
   wait(1);
   EXPECT_THAT(heard(), ElementsAre("effect B", kLogicBegin, "effect U", "begin", kLogicMove, "move"));
+}
+
+TEST_F(ToolTest, ACancelledPressEndsLikeAUseAndIsNoTap) {
+  probe();
+  down(kHome);
+  cancel();
+  wait(0.5f);
+  EXPECT_THAT(heard(), ElementsAre("effect B", kLogicDone, "effect A", "end"));
 }
 
 TEST_F(ToolTest, ANewFingerTakesTheToolOutOfTheHandAndTheOldFingerCountsNoMore) {

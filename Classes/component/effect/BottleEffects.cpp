@@ -41,54 +41,70 @@ ActionPtr lidBack(Tool& tool) {
       {spawn({rotateBy(kLidSeconds, -360), jumpTo(kLidSeconds, lidHome(tool), kLidHeight, 1)}), call(close)});
 }
 
-void stand(Tool& tool) {
+void standClosed(Tool& tool) {
   tool.getNormalSprite()->setVisible(true);
   tool.getSelectSprite()->setVisible(true);
   tool.saveOriginPos();
 }
 
-void standBeforeLid(Tool& tool) {
-  tool.getNormalSprite()->setLocalZOrder(tool.getSelectSprite()->getLocalZOrder() + 1);
-  stand(tool);
-}
+struct DefaultBottleLogic_1 final : Creatable<DefaultBottleLogic_1, Effect> {
+  void execute(Tool* tool, bool /*active*/) override { standClosed(*tool); }
+};
 
-void uncork(Tool& tool) {
-  Sprite* held = tool.getUseSprite();
-  tool.stopToolAction();
-  held->setOpacity(kOpaque);
-  held->setVisible(true);
-  tool.getNormalSprite()->setVisible(false);
-  seatLid(tool, kLidPivot);
-  tool.getSelectSprite()->runAction(lidOff(), kLidOffTag);
-  held->runAction(spawn({tool.moveToFinger(kBottleSeconds), rotateTo(kBottleSeconds, kBottleTilt)}));
-}
+/// The bottle is drawn over its lid.
+struct DefaultBottleLogic_2 final : Creatable<DefaultBottleLogic_2, Effect> {
+  void execute(Tool* tool, bool /*active*/) override {
+    tool->getNormalSprite()->setLocalZOrder(tool->getSelectSprite()->getLocalZOrder() + 1);
+    standClosed(*tool);
+  }
+};
 
-void putBack(Tool& tool) {
-  Sprite* held = tool.getUseSprite();
-  Sprite* lid = tool.getSelectSprite();
-  tool.setActionLock(true);
-  held->stopAllActions();
-  const auto land = [&tool] {
-    tool.getNormalSprite()->setVisible(true);
-    tool.getUseSprite()->setVisible(false);
-  };
-  held->runAction(
-      sequence({spawn({moveTo(kBottleSeconds, tool.getOriginUse()), rotateTo(kBottleSeconds, 0)}), call(land)}));
-  lid->runAction(lid->isRunningAction(kLidOffTag) ? sequence({delay(kLidSeconds), lidBack(tool)}) : lidBack(tool));
-}
+/// The lid spins off, and the bottle goes to the finger.
+struct UsingBottleLogic_1 final : Creatable<UsingBottleLogic_1, Effect> {
+  void execute(Tool* tool, bool /*active*/) override {
+    Sprite* held = tool->getUseSprite();
+    tool->stopToolAction();
+    held->setOpacity(kOpaque);
+    held->setVisible(true);
+    tool->getNormalSprite()->setVisible(false);
+    seatLid(*tool, kLidPivot);
+    tool->getSelectSprite()->runAction(lidOff(), kLidOffTag);
+    held->runAction(spawn({tool->moveToFinger(kBottleSeconds), rotateTo(kBottleSeconds, kBottleTilt)}));
+  }
+};
 
-void flipLid(Tool& tool) {
-  tool.setActionLock(true);
-  seatLid(tool, kLidPivot);
-  tool.getSelectSprite()->runAction(sequence({lidOff(), lidBack(tool)}));
-}
+/// Both go home; a lid that is still flying off lands first.
+struct AfterBottleLogic_1 final : Creatable<AfterBottleLogic_1, Effect> {
+  void execute(Tool* tool, bool /*active*/) override {
+    Sprite* held = tool->getUseSprite();
+    Sprite* lid = tool->getSelectSprite();
+    tool->setActionLock(true);
+    held->stopAllActions();
+    const auto land = [tool] {
+      tool->getNormalSprite()->setVisible(true);
+      tool->getUseSprite()->setVisible(false);
+    };
+    held->runAction(
+        sequence({spawn({moveTo(kBottleSeconds, tool->getOriginUse()), rotateTo(kBottleSeconds, 0)}), call(land)}));
+    lid->runAction(lid->isRunningAction(kLidOffTag) ? sequence({delay(kLidSeconds), lidBack(*tool)}) : lidBack(*tool));
+  }
+};
+
+/// Flips the lid off and back.
+struct ClickBottleLogic_1 final : Creatable<ClickBottleLogic_1, Effect> {
+  void execute(Tool* tool, bool /*active*/) override {
+    tool->setActionLock(true);
+    seatLid(*tool, kLidPivot);
+    tool->getSelectSprite()->runAction(sequence({lidOff(), lidBack(*tool)}));
+  }
+};
 
 const CreateDynamic kEffects[] = {
-    {"DefaultBottleLogic_1", EffectOf<stand>::createRuntime},
-    {"DefaultBottleLogic_2", EffectOf<standBeforeLid>::createRuntime},
-    {"UsingBottleLogic_1", EffectOf<uncork>::createRuntime},
-    {"AfterBottleLogic_1", EffectOf<putBack>::createRuntime},
-    {"ClickBottleLogic_1", EffectOf<flipLid>::createRuntime},
+    {"DefaultBottleLogic_1", DefaultBottleLogic_1::createRuntime},
+    {"DefaultBottleLogic_2", DefaultBottleLogic_2::createRuntime},
+    {"UsingBottleLogic_1", UsingBottleLogic_1::createRuntime},
+    {"AfterBottleLogic_1", AfterBottleLogic_1::createRuntime},
+    {"ClickBottleLogic_1", ClickBottleLogic_1::createRuntime},
 };
 
 }  // namespace

@@ -18,53 +18,55 @@ constexpr int kMaskZ = 10;
 constexpr float kClearSeconds = 0.5f;
 constexpr float kReturnSeconds = 0.35f;
 
-void layOutMasks(Tool& tool) {
-  tool.getUseSprite()->setOpacity(0);
-  tool.getSelectSprite()->setOpacity(0);
-  for (const std::string name : {kLeftEyeMask, kRightEyeMask}) {
-    Sprite* mask = Sprite::createWithSpriteFrame(tool.getSelectSprite()->getSpriteFrame());
-    mask->setName(name);
-    mask->setFlippedX(name == kRightEyeMask);
-    mask->setLocalZOrder(kMaskZ);
-    mask->setPosition(tool.getContentCentre());
-    tool.addSlefChild(mask, false);
+struct DefaultEyeMask_1 final : Creatable<DefaultEyeMask_1, Effect> {
+  void execute(Tool* tool, bool /*active*/) override {
+    tool->getUseSprite()->setOpacity(0);
+    tool->getSelectSprite()->setOpacity(0);
+    for (const std::string name : {kLeftEyeMask, kRightEyeMask}) {
+      Sprite* mask = Sprite::createWithSpriteFrame(tool->getSelectSprite()->getSpriteFrame());
+      mask->setName(name);
+      mask->setFlippedX(name == kRightEyeMask);
+      mask->setLocalZOrder(kMaskZ);
+      mask->setPosition(tool->getContentCentre());
+      tool->addSlefChild(mask, false);
+    }
+    tool->getNormalSprite()->setVisible(true);
+    tool->getSelectSprite()->setVisible(true);
+    tool->saveOriginPos();
   }
-  tool.getNormalSprite()->setVisible(true);
-  tool.getSelectSprite()->setVisible(true);
-  tool.saveOriginPos();
-}
+};
 
-void takeMask(Tool& tool) {
-  if (!tool.getCurrentTouch()) return;
-  const Vec2 finger = tool.convertToNodeSpace(tool.getCurrentTouch()->getLocation());
-  tool.setName(finger.x < tool.getContentCentre().x ? kLeftEyeMask : kRightEyeMask);
-  Node* mask = tool.getChildByName(tool.getName());
-  if (!mask || mask->getOpacity() == 0) return;
+struct UsingEyeMask_1 final : Creatable<UsingEyeMask_1, Effect> {
+  void execute(Tool* tool, bool /*active*/) override {
+    if (!tool->getCurrentTouch()) return;
+    const Vec2 finger = tool->convertToNodeSpace(tool->getCurrentTouch()->getLocation());
+    tool->setName(finger.x < tool->getContentCentre().x ? kLeftEyeMask : kRightEyeMask);
+    Node* mask = tool->getChildByName(tool->getName());
+    if (!mask || mask->getOpacity() == 0) return;
 
-  // A mask may be taken while it is still on its way back.
-  Sprite* inHand = tool.getUseSprite();
-  mask->stopAllActions();
-  inHand->stopAllActions();
-  mask->setOpacity(0);
-  inHand->setVisible(true);
-  inHand->setOpacity(kOpaque);
-  inHand->setPosition(finger);
-}
-
-void returnMask(Tool& tool) {
-  Sprite* inHand = tool.getUseSprite();
-  if (inHand->getOpacity() == 0) return;
-  if (Node* mask = tool.getName().empty() ? nullptr : tool.getChildByName(tool.getName())) {
-    mask->runAction(sequence({appear(), fadeIn(kReturnSeconds)}));
+    // A mask may be taken while it is still on its way back.
+    Sprite* inHand = tool->getUseSprite();
+    mask->stopAllActions();
+    inHand->stopAllActions();
+    mask->setOpacity(0);
+    inHand->setVisible(true);
+    inHand->setOpacity(kOpaque);
+    inHand->setPosition(finger);
   }
-  logLine("use sprite pos is %f", inHand->getPosition().x);
-  inHand->runAction(sequence({spawn({moveBy(kReturnSeconds, {0, -inHand->getPosition().y}), fadeOut(kReturnSeconds)}),
-                              call([&tool, inHand] { inHand->setPosition(tool.getOriginUse()); })}));
-}
+};
 
-using DefaultEyeMask_1 = EffectOf<layOutMasks>;
-using UsingEyeMask_1 = EffectOf<takeMask>;
-using AfterEyeMask_1 = EffectOf<returnMask>;
+struct AfterEyeMask_1 final : Creatable<AfterEyeMask_1, Effect> {
+  void execute(Tool* tool, bool /*active*/) override {
+    Sprite* inHand = tool->getUseSprite();
+    if (inHand->getOpacity() == 0) return;
+    if (Node* mask = tool->getName().empty() ? nullptr : tool->getChildByName(tool->getName())) {
+      mask->runAction(sequence({appear(), fadeIn(kReturnSeconds)}));
+    }
+    logLine("use sprite pos is %f", inHand->getPosition().x);
+    inHand->runAction(sequence({spawn({moveBy(kReturnSeconds, {0, -inHand->getPosition().y}), fadeOut(kReturnSeconds)}),
+                                call([tool, inHand] { inHand->setPosition(tool->getOriginUse()); })}));
+  }
+};
 
 const CreateDynamic kClasses[] = {
     {"LogicEyeMask_1", LogicEyeMask_1::createRuntime},

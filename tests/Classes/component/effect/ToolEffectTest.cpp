@@ -115,6 +115,12 @@ TEST_F(ToolEffectTest, ALidThatIsStillFlyingOffLandsBeforeItComesBack) {
   }
 }
 
+TEST_F(ToolEffectTest, ALidStartsItsFlightFromWhereItSits) {
+  Tool& bottle = stand(rowWith(kBottle));
+  ToolManager::executeEffect(&bottle, ToolMoment::Click);
+  EXPECT_THAT(bottle.getSelectSprite()->getWorldBox().centre(), isNear(kHome));
+}
+
 TEST_F(ToolEffectTest, DefaultEffectsArrangeAToolAndSomeKeepItMoving) {
   const Tool& bottle = stand(rowWith({"DefaultBottleLogic_2"}));
   EXPECT_EQ(bottle.getNormalSprite()->getLocalZOrder(), bottle.getSelectSprite()->getLocalZOrder() + 1);
