@@ -18,7 +18,7 @@ constexpr long kLastShortStyle = 4;  // the styles after it have a second piece
 struct HairPictures {
   std::string stem;
   const char* backSlot;
-  int preset = 0;  ///< 0 for pictures that are shown as they are
+  std::optional<int> preset{};  ///< none for pictures that are shown as they are
 };
 
 std::optional<HairPictures> picturesOf(const CharacterLook::HairPick& pick) {
@@ -33,8 +33,8 @@ std::optional<HairPictures> picturesOf(const CharacterLook::HairPick& pick) {
 
 RefPtr<Texture2D> loadHair(const HairPictures& pictures, const char* ending) {
   const std::string path = "content/hairspa/" + pictures.stem + ending;
-  if (pictures.preset == 0) return TextureCache::getInstance().addImage(path);
-  return HairColorManager::getInstance()->getImageTexure(path, pictures.preset);
+  if (!pictures.preset) return TextureCache::getInstance().addImage(path);
+  return HairColorManager::getInstance()->getImageTexure(path, *pictures.preset);
 }
 
 bool isThere(const SkeletonAnimation* model) {
@@ -42,19 +42,15 @@ bool isThere(const SkeletonAnimation* model) {
   return model != nullptr;
 }
 
-/// False when there is no such picture.
-bool showPicture(SkeletonAnimation* model, const std::string& slot, const std::string& path) {
-  Texture2D* picture = TextureCache::getInstance().addImage(path);
-  if (!picture) return false;
-  CharacterLook::slotShow(model, slot, true);
-  SpineUtils::changeDisplay(model, slot, picture);
-  return true;
+/// Null, and no complaint, when there is none: an item has either numbered pictures or a single one.
+Texture2D* findPicture(const std::string& path) {
+  return TextureCache::getInstance().addImage(path);
 }
 
 void wearSingle(SkeletonAnimation* model, const CharacterLook::Wardrobe& wardrobe, const std::string& category,
                 long number) {
   const std::string root = std::ranges::count(wardrobe.fromMakeUp, category) > 0 ? "content/makeup" : wardrobe.root;
-  if (!showPicture(model, category, format("%s/%s/%ld.png", root, category, number))) {
+  if (!CharacterLook::showPicture(model, category, findPicture(format("%s/%s/%ld.png", root, category, number)))) {
     CharacterLook::slotShow(model, category, false);
   } else if (wardrobe.onSingleWorn) {
     wardrobe.onSingleWorn(category);
@@ -69,6 +65,13 @@ void CharacterLook::slotShow(SkeletonAnimation* model, const std::string& slot, 
 
 void CharacterLook::hideSlots(SkeletonAnimation* model, Names slots) {
   for (const char* slot : slots) slotShow(model, slot, false);
+}
+
+bool CharacterLook::showPicture(SkeletonAnimation* model, const std::string& slot, Texture2D* picture) {
+  if (!picture) return false;
+  slotShow(model, slot, true);
+  SpineUtils::changeDisplay(model, slot, picture);
+  return true;
 }
 
 Sprite* CharacterLook::getScaleSprite(Sprite* source, float scale) {
@@ -88,8 +91,7 @@ void CharacterLook::wearPaintedFace(SkeletonAnimation* model) {
   // The face was rendered, so its rows run bottom first; rendering it once more turns them the way a slot needs.
   const Sprite* face = getScaleSprite(GameData::getInstance()->getMakesprite(), 1);
   if (!model || !face) return;
-  SpineUtils::changeDisplay(model, "make", face->getTexture());
-  slotShow(model, "make", true);
+  showPicture(model, "make", face->getTexture());
   hideSlots(model, {"brow", "mouth"});  // the picture carries both, as they were left
 }
 
@@ -98,8 +100,8 @@ bool CharacterLook::wearItem(SkeletonAnimation* model, const Wardrobe& wardrobe,
   if (!isThere(model)) return false;
   for (int piece = 1;; ++piece) {
     const std::string slot = format("%s_%d", category, piece);
-    const bool worn = showPicture(model, slot, format("%s/%s/%ld_%d.png", wardrobe.root, category, number, piece));
-    if (!worn && piece == 1) wearSingle(model, wardrobe, category, number);
+    Texture2D* picture = findPicture(format("%s/%s/%ld_%d.png", wardrobe.root, category, number, piece));
+    if (!showPicture(model, slot, picture) && piece == 1) wearSingle(model, wardrobe, category, number);
     if (!model->findSlot(slot)) return true;
   }
 }

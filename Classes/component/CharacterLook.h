@@ -28,6 +28,8 @@ class CharacterLook {
 
   static void slotShow(SkeletonAnimation* model, const std::string& slot, bool show);
   static void hideSlots(SkeletonAnimation* model, Names slots);
+  /// Shows the slot with the picture on it. False, and no change, without a picture.
+  static bool showPicture(SkeletonAnimation* model, const std::string& slot, Texture2D* picture);
 
   /// A copy of the sprite's picture on a texture of its own, whose rows are in the opposite order. Null when there is
   /// no picture.

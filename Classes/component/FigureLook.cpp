@@ -39,8 +39,10 @@ void FigureLook::changeClothes(const std::string& category, long number, bool /*
 }
 
 bool FigureLook::changeBoneSkin(const std::string& slot, const std::string& kind, long number) {
-  return wearHair(_figure, slot, {kind, number, _hairStyle},
-                  [this](const std::string& worn) { slotShow(_figure, worn, true); });
+  const bool keepsVisibility = kind == "style" || kind == "pure";
+  return wearHair(_figure, slot, {kind, number, _hairStyle}, [&](const std::string& piece) {
+    if (piece != slot || !keepsVisibility) slotShow(_figure, piece, true);
+  });
 }
 
 }  // namespace velmaroth

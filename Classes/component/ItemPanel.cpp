@@ -16,7 +16,6 @@ constexpr float kBeyondEdge = 50;
 constexpr float kPauseSeconds = 0.3f;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kGridLingersSeconds = 0.5f;  // counted from the start of the slide out
-constexpr float kItemSpace = 10;
 
 /// Where the panel's anchor, the middle of its right edge, is while it is open.
 Vec2 openPlace(const Node& panel) {
@@ -45,14 +44,7 @@ void ItemPanel::initDetailPanel(Node& parent) {
 void ItemPanel::initGridView(const ItemPanelStyle& style) {
   if (_grid) return;
   _style = style;
-  _grid = GridView::create(_panel->getContentSize() - style.gridMargin);
-  _grid->setAnchorPoint(kAnchorMiddle);
-  _grid->setPosition(_panel->getContentCentre() + Vec2{style.gridShift, 0});
-  _grid->setDirection(GridView::Direction::Vertical, 1);
-  _grid->setVSpace(kItemSpace);
-  _grid->setOnItemClick([this](GridView& grid, long number) { itemClick(grid, number); });
-  _grid->setVisible(false);
-  _panel->addChild(_grid);
+  initGrid(*_panel, style.gridMargin, style.gridShift);
   setAdapter(ItemGridAdapter::createM(*_grid, style.border));
 }
 
@@ -61,7 +53,7 @@ std::string ItemPanel::getIconPath(const std::string& category) const {
 }
 
 void ItemPanel::changeGridData(const std::string& category) {
-  _category = category;
+  _curType = category;
   ItemCatalog::changeGridData(category);
 }
 
@@ -108,12 +100,12 @@ void ItemPanel::initTabs(Node* root, std::span<const char* const> names, const C
 void ItemPanel::toggleTab(CheckBox& tab) {
   insertTypeSelected(tab.getName(), true);
   toggleCategory(tab.getName());
-  for (const auto& other : _tabs) other->setSelected(_isOpen && other == &tab);
+  for (const auto& other : _tabs) other->setSelected(_gridOpen && other == &tab);
 }
 
 void ItemPanel::toggleCategory(const std::string& category) {
-  _isOpen = !_isOpen || category != _category;
-  if (_isOpen) {
+  _gridOpen = !_gridOpen || category != _curType;
+  if (_gridOpen) {
     changeGridData(category);
     showGrid();
   } else {

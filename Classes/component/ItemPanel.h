@@ -19,18 +19,16 @@ struct ItemPanelStyle {
   const ActionTimeline* waitsFor = nullptr;  ///< while this plays the panel does not slide
 };
 
-class ItemPanel : public ItemCatalog {
+class ItemPanel : public virtual ItemCatalog {
  public:
   using Done = std::function<void()>;
 
   virtual std::string getDressRootPath() const = 0;
-  /// Given the number of the item that was tapped, counted from 1.
-  virtual void itemClick(GridView& grid, long number) = 0;
 
   std::string getIconPath(const std::string& category) const override;
   void changeGridData(const std::string& category) override;
   /// The category whose items the grid holds.
-  const std::string& getCategory() const { return _category; }
+  const std::string& getCategory() const { return _curType; }
 
   /// Slides the panel in from its parking place, wherever it is now.
   void showDetailPanel(Done done = {});
@@ -45,14 +43,13 @@ class ItemPanel : public ItemCatalog {
   /// How the knitting and card steps word the assertion of a missing adapter.
   static constexpr const char* kStepLacksAdapter = "Adapter 还没有初始化";
 
-  using ItemCatalog::ItemCatalog;
+  ItemPanel() = default;
+  explicit ItemPanel(const char* lacksAdapter) { setLacksAdapterText(lacksAdapter); }
 
   /// Parks the panel beyond the right edge, as a child of `parent`.
   void initDetailPanel(Node& parent);
   /// Puts the grid into the panel.
   void initGridView(const ItemPanelStyle& style = {});
-  /// Null before `initGridView`.
-  GridView* getGrid() const { return _grid; }
 
   /// Makes the check boxes of these names the tabs: none selected, none opened yet. `root` may be null.
   void initTabs(Node* root, std::span<const char* const> names, const CheckBox::EventCallback& onClick);
@@ -71,11 +68,10 @@ class ItemPanel : public ItemCatalog {
 
   ItemPanelStyle _style;
   RefPtr<Sprite> _panel;
-  RefPtr<GridView> _grid;
   std::vector<RefPtr<CheckBox>> _tabs;
   std::map<std::string, bool> _opened;
-  std::string _category;
-  bool _isOpen = false;
+  std::string _curType;
+  bool _gridOpen = false;
 };
 
 }  // namespace velmaroth

@@ -15,13 +15,13 @@ ActionPtr slide(float seconds, Vec2 position) {
 }  // namespace
 
 ProgressGauge::ProgressGauge(const std::string& frame)
-    : _filling(ProgressTimer::create(*Sprite::createOrBlank(kFillingPicture))) {
+    : _progressBar(ProgressTimer::create(*Sprite::createOrBlank(kFillingPicture))) {
   setTexture(frame);
   setName("gauge");
-  _filling->setMidpoint({0, 0});
-  _filling->setBarChangeRate({0, 1});
-  _filling->setPosition(getContentCentre());
-  addChild(_filling);
+  _progressBar->setMidpoint({0, 0});
+  _progressBar->setBarChangeRate({0, 1});
+  _progressBar->setPosition(getContentCentre());
+  addChild(_progressBar);
 }
 
 void ProgressGauge::slideIn(float seconds, Vec2 position) {

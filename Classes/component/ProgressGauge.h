@@ -13,8 +13,8 @@ class ProgressGauge final : public Sprite {
   static ProgressGauge* create(const std::string& frame) { return autoreleased<ProgressGauge>(frame); }
   explicit ProgressGauge(const std::string& frame);
 
-  float getPercentage() const { return _filling->getPercentage(); }
-  void setPercentage(float percentage) { _filling->setPercentage(percentage); }
+  float getPercentage() const { return _progressBar->getPercentage(); }
+  void setPercentage(float percentage) { _progressBar->setPercentage(percentage); }
 
   // Each slide takes the place of one that is under way.
   /// Arrives with a little bounce.
@@ -22,7 +22,7 @@ class ProgressGauge final : public Sprite {
   void slideOut(float seconds, Vec2 position);
 
  private:
-  RefPtr<ProgressTimer> _filling;
+  RefPtr<ProgressTimer> _progressBar;
 };
 
 }  // namespace velmaroth

@@ -6,9 +6,9 @@
 namespace velmaroth {
 
 void VoiceGate::play(const VoiceList& lines, float seconds) {
-  if (!std::exchange(_open, false)) return;
+  if (std::exchange(_isVoicePlaying, true)) return;
   CMAudioUtil::playRandomEffect(lines);
-  _owner.runAction(after(seconds, [this] { _open = true; }));
+  _owner.runAction(after(seconds, [this] { _isVoicePlaying = false; }));
 }
 
 }  // namespace velmaroth

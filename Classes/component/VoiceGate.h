@@ -18,7 +18,7 @@ class VoiceGate final {
 
  private:
   Node& _owner;
-  bool _open = true;
+  bool _isVoicePlaying = false;
 };
 
 }  // namespace velmaroth

@@ -24,7 +24,6 @@ constexpr const char* kNextSound = "sound/ui/button_next.mp3";
 constexpr Vec2 kModelPlace{310, 505};
 constexpr int kButtonBarZ = 100;
 constexpr int kSparkleZ = 200;
-constexpr int kGridTag = 11101;
 constexpr float kIntroSeconds = 2;
 constexpr float kTabScrollSeconds = 1.5f;
 constexpr float kPraiseSeconds = 3;
@@ -73,7 +72,6 @@ void DressUpScene::replaceModel() {
 void DressUpScene::initGridAndAdapter() {
   initNeedHiddenPanel();
   initGridView({.border = "ui/item_border.png", .gridMargin{0, 25}, .gridShift = 20, .waitsFor = &getActionTimeLine()});
-  getGrid()->setTag(kGridTag);
 }
 
 void DressUpScene::initUi() {

@@ -43,6 +43,7 @@ class DressUpScene final : public DressLayer, public ItemPanel, public FigureLoo
 
   void showGrid() override;
   void onButtonClick(Widget& sender, TouchPhase type) override;
+  void showOnSlot(const std::string& slot, Texture2D& picture) override { showPicture(getModel(), slot, &picture); }
   void onItemWorn(const std::string& slot) override { playParticleEffect(slot); }
   void zoomFor(const std::string& category);
   void sparkleOn(const std::string& slot);

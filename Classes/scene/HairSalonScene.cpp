@@ -31,7 +31,8 @@ constexpr int kGaugeZ = 100;
 constexpr float kGaugeSeconds = 0.2f;
 constexpr Vec2 kPowderPlace{320, 760};
 constexpr float kPowderSeconds = 1.5f;
-constexpr float kFadeStartAlpha = 0.8f;
+constexpr float kFadeStartAlpha = 0.6f;
+constexpr float kFadeStep = 0.2f;
 constexpr float kFadeSeconds = 0.05f;
 
 Vec2 gaugeInView() {
@@ -93,9 +94,9 @@ void HairSalonScene::initSaveBoneNames(std::vector<std::string>& /*names*/) {
 
 void HairSalonScene::initUI() {
   ToolTableScene::initUI();
-  _gauge = ProgressGauge::create("content/hairspa/progress_bar_1.png");
-  _gauge->setPosition(gaugeOutOfView());
-  addToUILayer(_gauge, kGaugeZ);
+  _progressBg = ProgressGauge::create("content/hairspa/progress_bar_1.png");
+  _progressBg->setPosition(gaugeOutOfView());
+  addToUILayer(_progressBg, kGaugeZ);
 }
 
 void HairSalonScene::onExit() {
@@ -145,8 +146,8 @@ void HairSalonScene::toolClick(Tool* tool) {
 }
 
 void HairSalonScene::logicBegin(EventCustom& /*event*/) {
-  _gauge->slideIn(kGaugeSeconds, gaugeInView());
-  _gauge->setPercentage(0);
+  _progressBg->slideIn(kGaugeSeconds, gaugeInView());
+  _progressBg->setPercentage(0);
   _moveCount = 0;
   stopRubbingSound();
   _loopSoundId = CMAudioUtil::playEffect("sound/tool/cotton_use.mp3", Loop::Yes);
@@ -154,7 +155,7 @@ void HairSalonScene::logicBegin(EventCustom& /*event*/) {
 
 void HairSalonScene::logicMove(EventCustom& event) {
   ++_moveCount;
-  _gauge->setPercentage(100.f * static_cast<float>(_moveCount) / kMovesToFill);
+  _progressBg->setPercentage(100.f * static_cast<float>(_moveCount) / kMovesToFill);
   if (_moveCount <= kMovesToFill || std::exchange(_isApplied, true)) return;
 
   CMAudioUtil::playEffect("sound/ui/magic.mp3");
@@ -168,7 +169,7 @@ void HairSalonScene::logicMove(EventCustom& event) {
 }
 
 void HairSalonScene::logicDone(EventCustom& /*event*/) {
-  _gauge->slideOut(kGaugeSeconds, gaugeOutOfView());
+  _progressBg->slideOut(kGaugeSeconds, gaugeOutOfView());
   _moveCount = 0;
   stopRubbingSound();
 }
@@ -201,11 +202,13 @@ void HairSalonScene::sprinklePowder() {
   powder->runAction(sequence({delay(kPowderSeconds), removeSelf()}));
 }
 
-void HairSalonScene::slotFadeInFront(const std::string& slot) {
-  Slot* found = _model ? _model->findSlot(slot) : nullptr;
-  if (!found) return;
-  found->alpha = kFadeStartAlpha;
-  _model->runAction(after(kFadeSeconds, [found] { found->alpha = 1; }));
+void HairSalonScene::slotFadeIn(const std::string& name, float& alpha) {
+  Slot* slot = _model ? _model->findSlot(name) : nullptr;
+  if (!slot) return;
+  alpha = kFadeStartAlpha;
+  const auto step = [slot, &alpha] { slot->alpha = alpha = std::min(1.f, alpha + kFadeStep); };
+  step();
+  runAction(after(kFadeSeconds, step));
 }
 
 }  // namespace velmaroth

@@ -19,8 +19,8 @@ class HairSalonScene final : public ToolTableScene {
   bool changeClothes(const std::string& category, long number) override;
   /// True when the pick has gone on. A highlight goes only onto the strands' slot, and nothing else does.
   bool changeBoneSkinByFadeIn(const std::string& slot, const std::string& category, long number);
-  void slotFadeInFront(const std::string& slot);
-  void slotFadeInBack(const std::string& slot) { slotFadeInFront(slot); }
+  void slotFadeInFront(const std::string& slot) { slotFadeIn(slot, _frontAlpha); }
+  void slotFadeInBack(const std::string& slot) { slotFadeIn(slot, _backAlpha); }
 
  private:
   void replaceModel() override;
@@ -38,8 +38,11 @@ class HairSalonScene final : public ToolTableScene {
   void logicDone(EventCustom& event) override;
   void stopRubbingSound();
   void sprinklePowder();
+  void slotFadeIn(const std::string& name, float& alpha);
 
-  RefPtr<ProgressGauge> _gauge;
+  RefPtr<ProgressGauge> _progressBg;
+  float _frontAlpha = 0;
+  float _backAlpha = 0;
   std::string _pickedCategory;
   long _pickedIndex = 1;
   long _curStyle = 1;

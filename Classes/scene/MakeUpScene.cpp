@@ -92,7 +92,8 @@ void MakeUpScene::hideGrid() {
 
 void MakeUpScene::pageChange(long page) {
   ToolTableScene::pageChange(page);
-  if (page == kLensCase.page + 1) showLensCase(false);
+  _curPage = page;
+  if (_curPage == kLensCase.page + 1) showLensCase(false);
 }
 
 void MakeUpScene::toolBegin(Tool* tool) {
@@ -100,7 +101,7 @@ void MakeUpScene::toolBegin(Tool* tool) {
   chooseColour(tool);
   if (isSliding()) return;
   takeUpTool(tool);
-  tidyFor(tool);
+  tidyTable(tool);
 }
 
 void MakeUpScene::toolMove(Tool* /*tool*/) {
@@ -115,7 +116,7 @@ void MakeUpScene::toolClick(Tool* tool) {
   if (isSliding()) return;
   if (isGridTool(tool)) ToolTableScene::toolClick(tool);
   chooseColour(tool);
-  tidyFor(tool);
+  tidyTable(tool);
   if (!isNextTool(tool)) return;
   CMAudioUtil::playEffect("sound/ui/button_next.mp3");
   goNextScene();
@@ -129,10 +130,10 @@ void MakeUpScene::chooseColour(Tool* tool) {
   changeblushIndex(tool);
 }
 
-void MakeUpScene::tidyFor(Tool* tool) {
+void MakeUpScene::tidyTable(Tool* tool) {
   const ToolPlace place = placeOf(tool);
-  const bool undoes = place.index == 1 && place.page >= kFirstPaintingPage && place.page <= kLastPaintingPage;
-  if (undoes) hideGrid();
+  const bool isRemover = place.index == 1 && place.page >= kFirstPaintingPage && place.page <= kLastPaintingPage;
+  if (isRemover) hideGrid();
   if (place == kLensCase) showLensCase(_isGridOpen);
 }
 

@@ -34,7 +34,8 @@ class MakeUpScene final : public ToolTableScene {
   void itemClick(GridView& grid, long number) override;
 
   void chooseColour(Tool* tool);
-  void tidyFor(Tool* tool);
+  /// A remover closes the grid, and the lens case opens and shuts with it.
+  void tidyTable(Tool* tool);
   void showLensCase(bool open);
 
   // Each of these acts on a tool that stands in one of its places, and says whether it did.
@@ -48,6 +49,7 @@ class MakeUpScene final : public ToolTableScene {
   void freshEyelshBar();
 
   int _eyeLashColor = 1;
+  long _curPage = -1;  ///< where the bar settled last
   bool _isGridOpen = true;
 };
 

@@ -25,13 +25,12 @@ constexpr long kIntroPage = 10;  // the intro leafs back from here, to show how 
 constexpr float kIntroSeconds = 1;
 constexpr float kPulseSeconds = 0.8f;
 
-constexpr int kGridTag = 11101;
 constexpr Size kGridMargin{0, 50};
-constexpr Vec2 kGridShift{30, 0};
-constexpr float kItemSpace = 10;
+constexpr float kGridShift = 30;
 constexpr float kRewindSeconds = 0.5f;
 constexpr float kGridLingersSeconds = 0.5f;  // counted from the start of the slide out
 constexpr int kPendingHideTag = 1;
+constexpr int kReshowTag = 2;
 
 }  // namespace
 
@@ -43,11 +42,9 @@ void ToolTableScene::initScreen() {
   initWithCSBFile("ui/table.csb");
   setBackground("bg/makeupbg.png");
   EventDispatcher& events = EventDispatcher::getInstance();
-  _logicListeners = {
-      events.addCustomEventListener(kLogicDone, [this](EventCustom& event) { logicDone(event); }),
-      events.addCustomEventListener(kLogicBegin, [this](EventCustom& event) { logicBegin(event); }),
-      events.addCustomEventListener(kLogicMove, [this](EventCustom& event) { logicMove(event); }),
-  };
+  _logicDoneListener = events.addCustomEventListener(kLogicDone, [this](EventCustom& event) { logicDone(event); });
+  _logicBeginListener = events.addCustomEventListener(kLogicBegin, [this](EventCustom& event) { logicBegin(event); });
+  _logicMoveListener = events.addCustomEventListener(kLogicMove, [this](EventCustom& event) { logicMove(event); });
 }
 
 void ToolTableScene::initModel() {
@@ -62,14 +59,7 @@ void ToolTableScene::initGridAndAdapter() {
   initUI();
   Node* popup = findView("popup");
   if (_grid || !popup) return;
-  _grid = GridView::create(popup->getContentSize() - kGridMargin);
-  _grid->setAnchorPoint(kAnchorMiddle);
-  _grid->setPosition(popup->getContentCentre() + kGridShift);
-  _grid->setDirection(GridView::Direction::Vertical, 1);
-  _grid->setVSpace(kItemSpace);
-  _grid->setOnItemClick([this](GridView& grid, long number) { itemClick(grid, number); });
-  _grid->setVisible(false);
-  popup->addChild(_grid, 0, kGridTag);
+  initGrid(*popup, kGridMargin, kGridShift);
   setAdapter(ItemGridAdapter::createM(*_grid, "ui/item_border.png"));
 }
 
@@ -133,13 +123,22 @@ bool ToolTableScene::onBackKeyDown() {
 }
 
 void ToolTableScene::showGrid() {
-  if (!_grid || isSliding()) return;
+  if (!_grid || isSliding() || _isGridBusy) return;
   _grid->stopActionByTag(kPendingHideTag);
+  if (_grid->isVisible()) {
+    _isGridBusy = true;
+    _grid->runAction(sequence({call([this] { slideGridIn(); }), call([this] { _isGridBusy = false; })}), kReshowTag);
+  } else {
+    slideGridIn();
+  }
+  if (_buttonLayer->isSettingOpen()) _buttonLayer->closeSetting();
+}
+
+void ToolTableScene::slideGridIn() {
   getActionTimeLine().play("in");
   _grid->setVisible(true);
   _grid->scrollToRightAndBottom(0, true);
   _grid->scrollToLeftAndTop(kRewindSeconds, true);
-  if (_buttonLayer->isSettingOpen()) _buttonLayer->closeSetting();
 }
 
 void ToolTableScene::hideGrid() {
@@ -147,6 +146,7 @@ void ToolTableScene::hideGrid() {
   _gridTool = nullptr;
   // Sliding out a second time would start by showing the panel again.
   if (!_grid || _grid->isRunningAction(kPendingHideTag)) return;
+  if (std::exchange(_isGridBusy, false)) _grid->stopActionByTag(kReshowTag);
   getActionTimeLine().play("out");
   _grid->runAction(sequence({delay(kGridLingersSeconds), vanish()}), kPendingHideTag);
 }
@@ -184,7 +184,8 @@ void ToolTableScene::takeUpTool(Tool* tool) {
 }
 
 void ToolTableScene::nudgeTool(Tool* tool) {
-  if (!ToolManager::isActive(tool)) ToolManager::executeEffect(tool, ToolMoment::Click);
+  if (ToolManager::isActive(tool)) return;
+  ToolManager::executeEffect(tool, tool->getClickState(), ToolManager::getClickNames(), true);
 }
 
 void ToolTableScene::buttonClick(Widget& sender, TouchPhase type) const {

@@ -81,13 +81,15 @@ class ToolTableScene : public MakeUpLayer, public CharacterLook {
   void initGridAndAdapter() override;
   void playIntro();
   void turnToFirstPage();
+  void slideGridIn();
 
   ToolTableSetup _setup;
-  std::vector<Subscription> _logicListeners;
+  Subscription _logicDoneListener, _logicBeginListener, _logicMoveListener;
   RefPtr<UIButtonLayer> _buttonLayer;
   RefPtr<ToolPageControl> _toolPageControl;
   std::string _curCategory;
   VoiceGate _voice{*this};
+  bool _isGridBusy = false;  ///< the open grid is about to slide in afresh
   bool _isEntered = false;
 };
 

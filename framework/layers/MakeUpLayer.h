@@ -25,7 +25,6 @@ class MakeUpLayer : public StudioLayer, public ItemCatalog {
 
   // Each of these may be null.
   SkeletonAnimation* getModel() const { return _model; }
-  GridView* getGrid() const { return _grid; }
   /// The tool whose category the grid shows.
   Tool* getGridTool() const { return _gridTool; }
 
@@ -55,7 +54,6 @@ class MakeUpLayer : public StudioLayer, public ItemCatalog {
   virtual void initGridAndAdapter() = 0;
 
   virtual void clickCallback(Widget& /*sender*/, TouchPhase /*type*/) {}
-  virtual void itemClick(GridView& grid, long number) = 0;
   /// Hides the grid.
   virtual void pageChange(long page);
   virtual void toolBegin(Tool* /*tool*/) {}
@@ -66,7 +64,6 @@ class MakeUpLayer : public StudioLayer, public ItemCatalog {
   void onButtonClick(Widget& sender, TouchPhase type) override { clickCallback(sender, type); }
 
   RefPtr<SkeletonAnimation> _model;
-  RefPtr<GridView> _grid;
   WeakPtr<Tool> _gridTool;
 
  private:

@@ -1,19 +1,14 @@
 #include "framework/paint/ScribbleSpineNode.h"
 
-#include <map>
-
 namespace velmaroth {
 namespace {
 
 constexpr std::size_t kUsualMostVertices = 500;
 
-/// Never destroyed: at exit there is no GL left to give a canvas back to.
-std::map<std::string, RefPtr<ScribbleSpineNode>>& scribbleSpineNodes() {
-  static auto* cache = new std::map<std::string, RefPtr<ScribbleSpineNode>>;
-  return *cache;
-}
-
 }  // namespace
+
+// Never destroyed: at exit there is no GL left to give a canvas back to.
+ScribbleSpineNode::Cache& ScribbleSpineNode::_scribbleSpineNodes = *new Cache;
 
 bool ScribbleSpineNode::init(Size size) {
   if (!ScribbleTouchNode::init(size)) return false;
@@ -26,21 +21,21 @@ bool ScribbleSpineNode::init(Size size) {
 ScribbleSpineNode* ScribbleSpineNode::create(Size size, const std::string& name) {
   if (ScribbleSpineNode* cached = getScribbleNodeIncache(name)) return cached;
   ScribbleSpineNode* canvas = create(size);
-  if (canvas) scribbleSpineNodes().emplace(name, canvas);
+  if (canvas) _scribbleSpineNodes.emplace(name, canvas);
   return canvas;
 }
 
 ScribbleSpineNode* ScribbleSpineNode::getScribbleNodeIncache(const std::string& name) {
-  const auto found = scribbleSpineNodes().find(name);
-  return found == scribbleSpineNodes().end() ? nullptr : found->second.get();
+  const auto found = _scribbleSpineNodes.find(name);
+  return found == _scribbleSpineNodes.end() ? nullptr : found->second.get();
 }
 
 void ScribbleSpineNode::removeScribbleNodeInCache(const std::string& name) {
-  scribbleSpineNodes().erase(name);
+  _scribbleSpineNodes.erase(name);
 }
 
 void ScribbleSpineNode::clearScribbleNodeInCache(const std::string& /*name*/) {
-  scribbleSpineNodes().clear();
+  _scribbleSpineNodes.clear();
 }
 
 void ScribbleSpineNode::displaySkin() {

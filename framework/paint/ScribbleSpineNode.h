@@ -1,6 +1,8 @@
 // A canvas whose picture is shown in one slot of a skeleton. It follows that slot, so strokes land where they are made.
 #pragma once
 
+#include <map>
+
 #include "engine/animation/SkeletonAnimation.h"
 #include "framework/paint/ScribbleNode.h"
 
@@ -35,8 +37,12 @@ class ScribbleSpineNode final : public ScribbleTouchNode {
   void update(float /*seconds*/) override { followSlot(); }
 
  private:
+  using Cache = std::map<std::string, RefPtr<ScribbleSpineNode>>;
+
   void followRegion();
   void followMesh();
+
+  static Cache& _scribbleSpineNodes;
 
   WeakPtr<SkeletonAnimation> _skeleton;
   Slot* _slot = nullptr;

@@ -5,6 +5,27 @@
 #include "framework/services/FileUtility.h"
 
 namespace velmaroth {
+namespace {
+
+constexpr int kGridTag = 11101;
+constexpr float kItemSpace = 10;
+
+}  // namespace
+
+void ItemCatalog::initGrid(Node& panel, Size margin, float shift) {
+  _grid = GridView::create(panel.getContentSize() - margin);
+  _grid->setAnchorPoint(kAnchorMiddle);
+  _grid->setPosition(panel.getContentCentre() + Vec2{shift, 0});
+  _grid->setDirection(GridView::Direction::Vertical, 1);
+  _grid->setVSpace(kItemSpace);
+  _grid->setOnItemClick([this](GridView& grid, long number) { itemClick(grid, number); });
+  _grid->setVisible(false);
+  panel.addChild(_grid, 0, kGridTag);
+}
+
+std::string ItemCatalog::getIconName(const std::string& category, long number) const {
+  return format("%s/%ld.png", getIconPath(category), number);
+}
 
 void ItemCatalog::changeGridData(const std::string& category) {
   if (!_adapter) {
@@ -25,13 +46,12 @@ NodeList ItemCatalog::getIconDataInMap(const std::string& category) const {
 }
 
 NodeList ItemCatalog::loadIconData(const std::string& category) {
-  const std::string folder = getIconPath(category);
-  const int count = FileUtility::getImgFileCount(folder);
+  const int count = FileUtility::getImgFileCount(getIconPath(category));
   logLine("icon count = %d", count);
 
   NodeList items;
   for (int number = 1; number <= count; ++number) {
-    Sprite* icon = Sprite::create(format("%s/%d.png", folder, number));
+    Sprite* icon = Sprite::create(getIconName(category, number));
     if (!icon) continue;
     Sprite* pedestal = Sprite::createOrBlank("content/ui/dizuo.png");
     icon->setPosition(pedestal->getContentCentre());

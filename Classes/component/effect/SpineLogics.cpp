@@ -12,31 +12,31 @@ constexpr int kCanvasZ = -1000;
 
 void SlotPaintLogic::dataRefresh() {
   OperateLogic::dataRefresh();
-  auto* skeleton = requireModel<SkeletonAnimation>();
-  if (!skeleton) return;
+  _skeletonAnimation = requireModel<SkeletonAnimation>();
+  if (!_skeletonAnimation) return;
   const std::string& slotName = getToolBean().boneName;
-  Slot* slot = skeleton->findSlot(slotName);
+  Slot* slot = _skeletonAnimation->findSlot(slotName);
   if (!slot) {
     logLine("逻辑要操作的骨骼不存在：%s", slotName);
     return;
   }
   _target = pictureOf(getToolBean().targetPath, getIndex());
   ScribbleSpineNode* cached = ScribbleSpineNode::getScribbleNodeIncache(slotName);
-  _scribbleNode = cached ? cached : createCanvas(*skeleton, *slot);
+  _scribbleNode = cached ? cached : createCanvas(*slot);
   if (_scribbleNode) prepareCanvas(cached == nullptr);
 }
 
-ScribbleSpineNode* SlotPaintLogic::createCanvas(SkeletonAnimation& skeleton, Slot& slot) const {
+ScribbleSpineNode* SlotPaintLogic::createCanvas(Slot& slot) const {
   const Texture2D* picture = TextureCache::getInstance().requireImage(_target);
   auto* canvas = picture ? ScribbleSpineNode::create(picture->getContentSize(), slot.name) : nullptr;
   if (!canvas) return nullptr;
-  canvas->setSkeletonAnimation(&skeleton);
+  canvas->setSkeletonAnimation(_skeletonAnimation);
   canvas->setSlot(&slot);
   canvas->displaySkin();
   canvas->disable();
   // The slot shows the paint. The canvas itself would show a second copy wherever the model does not cover it.
   canvas->setVisible(false);
-  if (Node* parent = skeleton.getParent()) parent->addChild(canvas, kCanvasZ);
+  if (Node* parent = _skeletonAnimation->getParent()) parent->addChild(canvas, kCanvasZ);
   canvas->followSlot();
   return canvas;
 }

@@ -31,9 +31,10 @@ class SlotPaintLogic : public Logic_MakeUp {
   void applyTarget();
 
  private:
-  ScribbleSpineNode* createCanvas(SkeletonAnimation& skeleton, Slot& slot) const;
+  ScribbleSpineNode* createCanvas(Slot& slot) const;
 
   std::string _target;
+  WeakPtr<SkeletonAnimation> _skeletonAnimation;
   WeakPtr<ScribbleSpineNode> _scribbleNode;
 };
 

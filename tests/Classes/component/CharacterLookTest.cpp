@@ -49,8 +49,8 @@ TEST_F(CharacterLookTest, AnItemFillsItsNumberedSlotsOrElseTheSlotOfItsCategory)
   EXPECT_FALSE(CharacterLook::wearItem(nullptr, shop, "coat", 5));
 }
 
-TEST_F(CharacterLookTest, ARenderedFaceGoesOnUprightAndReplacesTheBrows) {
-  SkeletonAnimation* model = modelWith({"make", "brow"});
+TEST_F(CharacterLookTest, ARenderedFaceGoesOnUprightAndReplacesTheBrowsAndLips) {
+  SkeletonAnimation* model = modelWith({"make", "brow", "mouth"});
   CharacterLook::wearPaintedFace(model);
   EXPECT_NE(on(model, "brow"), kHidden);
 

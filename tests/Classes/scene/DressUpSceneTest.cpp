@@ -79,6 +79,18 @@ TEST_F(DressUpSceneTest, ADressAndTheTwoPieceOutfitTakeEachOthersPlace) {
   EXPECT_EQ(_data.getDressDataByName("dress"), 0);
 }
 
+TEST_F(DressUpSceneTest, ItemsAndSavedMakeUpCanBePutOnSlotsByName) {
+  enter(0);
+  DressLayer& layer = *_screen;
+  layer.changeClothes("top", 3, "coat");
+  layer.changeClothes("top", 99, "coat");
+  EXPECT_EQ(on("coat"), picture("dress/top/3.png"));
+
+  layer.changeMakeUps({{"make", Image::load("makeup/lipstick/2.png")}, {"sock", nullptr}});
+  EXPECT_EQ(on("make"), picture("makeup/lipstick/2.png"));
+  EXPECT_EQ(on("sock"), kHidden);
+}
+
 TEST_F(DressUpSceneTest, QuickPicksAllChimeButShareOnePraiseAndOneSwirl) {
   enter();
   press("dress");

@@ -83,10 +83,12 @@ TEST_F(HairSalonSceneTest, APickGoesOnAtThe741stMoveOfOneRubAndOnlyOnce) {
   EXPECT_LT(gauge.getWorldBox().maxX(), 0);
 
   hold(kStyle);
+  EXPECT_EQ(gauge.getPercentage(), 0);
   rub(740);
   EXPECT_THAT(hair(), ElementsAre(1, 0, 0, 0));
   rub(1);
   EXPECT_THAT(hair(), ElementsAre(3, 0, 0, 0));
+  EXPECT_FLOAT_EQ(_screen->getModel()->findSlot("hair_1")->alpha, 0.8f);
   rub(20);
   EXPECT_EQ(on("hair_1"), picture("hairspa/style/3.png"));
   EXPECT_THAT(sounds(), testing::Contains("sound/ui/magic.mp3").Times(1));

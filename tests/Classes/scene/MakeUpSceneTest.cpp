@@ -116,6 +116,17 @@ TEST_F(MakeUpSceneTest, APanelThatIsReopenedAtOnceKeepsItsItemsAndOneClosedTwice
   EXPECT_FALSE(isPanelOut());
 }
 
+TEST_F(MakeUpSceneTest, APanelThatIsClosedJustBeforeItWouldSlideInAfreshStaysAwayAndCanBeOpenedAgain) {
+  enter();
+  tapTool(2, 2);
+  _screen->showGrid();
+  _screen->hideGrid();
+  wait(0.4f);
+  EXPECT_FALSE(isPanelOut());
+  tapTool(2, 3);
+  EXPECT_TRUE(isPanelOut());
+}
+
 TEST_F(MakeUpSceneTest, UsingAGridToolBringsInItsItemsAndAPickChangesWhatItPaints) {
   enter();
   cover(tool(4, 2), kEyes);
