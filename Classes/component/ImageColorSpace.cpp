@@ -21,6 +21,25 @@ struct Rgb {
 /// Which channel is the largest (0), the middle (1) and the smallest (2) in each sector of the hue circle.
 constexpr std::array<Rgb, 6> kRankInSector{{{0, 1, 2}, {1, 0, 2}, {2, 0, 1}, {2, 1, 0}, {1, 2, 0}, {0, 2, 1}}};
 
+void swapInt(int* first, int* second) {
+  std::swap(*first, *second);
+}
+
+/// The largest channel first, the smallest last.
+std::array<int, 3> sorted(Rgb color) {
+  auto [max, mid, min] = color;
+  if (max < mid) swapInt(&max, &mid);
+  if (max < min) swapInt(&max, &min);
+  if (mid < min) swapInt(&mid, &min);
+  return {max, mid, min};
+}
+
+void setRGB(Color4B* pixel, Rgb color) {
+  pixel->r = static_cast<std::uint8_t>(color.r);
+  pixel->g = static_cast<std::uint8_t>(color.g);
+  pixel->b = static_cast<std::uint8_t>(color.b);
+}
+
 int clampChannel(int value) {
   return std::clamp(value, 0, kFull);
 }
@@ -31,7 +50,7 @@ Rgb eachChannel(Rgb color, Change change) {
 }
 
 int fromPercent(int percent) {
-  return std::clamp(percent, -100, 100) * kFull / 100;
+  return percent * kFull / 100;
 }
 
 int saturationOf(int max, int min) {
@@ -96,8 +115,7 @@ class ColorShift final {
         _push([=](int saturation, int offset) { return (offset - kHalf) * gainOf(amount, saturation) / kFull; }) {}
 
   Rgb adjustHueSaturation(Rgb color) const {
-    const int max = std::max(color.r, std::max(color.g, color.b));
-    const int min = std::min(color.r, std::min(color.g, color.b));
+    const auto [max, mid, min] = sorted(color);
     if (max == min) return color;
     const int lightness = (max + min) / 2;
     const int saturation = _saturation(max, min);
@@ -135,9 +153,8 @@ Image* ImageColorSpace::imageWithHSB(Image* image, int hue, int saturation, int 
   std::vector<Color4B> pixels(image->getPixels().begin(), image->getPixels().end());
   for (Color4B& pixel : pixels) {
     if (pixel.r == 0 && pixel.g == 0 && pixel.b == 0) continue;
-    const auto [r, g, b] =
-        adjustBrightness(shift.adjustHueSaturation({pixel.r, pixel.g, pixel.b}), pixel.a, brightnessStep);
-    pixel = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), pixel.a};
+    const Rgb shifted = shift.adjustHueSaturation({pixel.r, pixel.g, pixel.b});
+    setRGB(&pixel, adjustBrightness(shifted, pixel.a, brightnessStep));
   }
   return autoreleased<Image>(image->getWidth(), image->getHeight(), std::move(pixels));
 }
