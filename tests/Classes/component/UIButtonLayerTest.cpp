@@ -18,7 +18,7 @@ class UIButtonLayerTest : public GameTest {
   /// Whether a tap where the unfolded panel has its more-games button reaches that button.
   bool isPanelOut() {
     device().forgetEvents();
-    tap({384, 902});
+    tap({322, 916});
     return !device().textsOf("more").empty();
   }
 

@@ -174,14 +174,17 @@ TEST_P(ColorStepInEachShape, ThePreviewTheHandsAndTheHintsStandInTheDesignFrame)
   EXPECT_THAT(placeOf(knitHint()), isNear(design({320, 320})));
 }
 
-TEST_P(ColorStepInEachShape, TheClothShowsAtOnceAndThe750thMoveFinishesIt) {
+TEST_P(ColorStepInEachShape, TheWoolShowsAtOnceTheClothGrowsAndThe750thMoveFinishesIt) {
   castOn();
-  const Color4B hem = pixelAt(design({335, 895}));
-  EXPECT_GT(hem.g - hem.b, 60) << "the yellow wool hangs under the needles before the first stitch";
+  const Color4B firstRows = pixelAt(design({332, 840}));
+  EXPECT_GT(firstRows.g - firstRows.b, 60) << "the yellow wool hangs under the needles before the first stitch";
   const Color4B ball = pixelAt(design({320, 556}));
   EXPECT_GT(ball.g - ball.b, 60) << "and its ball lies on the table";
 
-  knit(749);
+  knit(400);
+  const Color4B cloth = pixelAt(design({345, 790}));
+  EXPECT_GT(cloth.g - cloth.b, 60) << "the cloth has grown down over the doily";
+  knit(349);
   EXPECT_THAT(view("gauge").getWorldBox().centre(), isNear(design({60, 480})));
   EXPECT_FALSE(view("BottomNext").isVisible());
   knit(1);
