@@ -3,8 +3,8 @@
 #include <map>
 
 #include "Classes/component/helper/CommonHelper.h"
-#include "Classes/sprites/touch/TouchHandling.h"
 #include "engine/action/Actions.h"
+#include "engine/core/Notify.h"
 #include "engine/scene/ClippingNode.h"
 #include "framework/services/CMAudioUtil.h"
 #include "framework/services/CMVisibleRect.h"

@@ -45,7 +45,7 @@ void FindPosSprite::onTouchMoved(Touch& touch) {
 void FindPosSprite::onTouchEnded(Touch& /*touch*/) {
   if (!_enabled) return;
   setLocalZOrder(_orderAtStart);
-  logLine("Vec2(%.0f, %.0f)", getPosition().x, getPosition().y);
+  logLine("Vec2(%.f, %.f)", getPosition().x, getPosition().y);
   notify(_onClick ? _onClick : _onEnd);
 }
 

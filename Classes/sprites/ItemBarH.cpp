@@ -1,9 +1,9 @@
 #include "Classes/sprites/ItemBarH.h"
 
 #include "Classes/GameData.h"
-#include "Classes/sprites/touch/TouchHandling.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Notify.h"
 #include "engine/ui/Button.h"
 #include "framework/services/FileUtility.h"
 

@@ -1,7 +1,7 @@
 #include "Classes/sprites/MaskTouchLayer.h"
 
-#include "Classes/sprites/touch/TouchHandling.h"
 #include "engine/core/Log.h"
+#include "engine/core/Notify.h"
 
 namespace velmaroth {
 

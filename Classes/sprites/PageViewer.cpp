@@ -50,10 +50,11 @@ void PageViewer::addItem(Node* item, int pageNumber) {
 }
 
 void PageViewer::addItemToPage(Node* item, Layer* page) {
-  if (!item || !page) return;
+  const auto found = std::ranges::find(_pages, page, &RefPtr<Layer>::get);
+  if (!item || found == _pages.end()) return;
   if (auto* widget = dynamic_cast<Widget*>(item)) widget->setTouchEnabled(false);
-  // One order for all keeps the page's children in the order of adding, so that they are its list of items.
-  page->addChild(item, 0);
+  page->addChild(item);
+  _pageItems[found - _pages.begin()].emplace_back(item);
 
   const float column = page->getContentSize().width / static_cast<float>(page->getChildren().size());
   float x = column / 2;
@@ -71,6 +72,7 @@ Layer* PageViewer::createPage() {
   page->setPosition({getPositionXByIndex(getPageCount()), 0});
   addChild(page);
   _pages.emplace_back(page);
+  _pageItems.emplace_back();
   addDot();
   _needsLayout = true;
   return page;
@@ -83,7 +85,7 @@ Node* PageViewer::getItem(int pageNumber, int itemNumber) const {
 
 std::vector<RefPtr<Node>> PageViewer::getPageItems(int pageNumber) const {
   if (pageNumber < 1 || pageNumber > getPageCount()) return {};
-  return _pages[pageNumber - 1]->getChildren();
+  return _pageItems[pageNumber - 1];
 }
 
 int PageViewer::getPageItemIndex(int pageIndex, const Node* item) const {
@@ -165,7 +167,7 @@ void PageViewer::doLayout() {
     _pages[index]->setContentSize(getContentSize());
   }
   updateIndicate();
-  _glide.reset();
+  _glide.reset();  // the pages are in place, and the rest of a glide would carry them off again
   _needsLayout = false;
 }
 

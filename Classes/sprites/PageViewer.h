@@ -87,6 +87,8 @@ class PageViewer final : public LayerColor {
   RefPtr<Node> releaseItem();
 
   std::vector<RefPtr<Layer>> _pages;
+  /// One list a page, in the order of adding, whatever the order of drawing.
+  std::vector<std::vector<RefPtr<Node>>> _pageItems;
   std::vector<RefPtr<Node>> _dots;
   std::optional<Indicator> _indicator;
   std::optional<Glide> _glide;

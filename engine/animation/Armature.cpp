@@ -1,6 +1,7 @@
 #include "engine/animation/Armature.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Notify.h"
 
 namespace velmaroth {
 
@@ -56,8 +57,7 @@ void Armature::applyPose() {
 }
 
 void Armature::announce(MovementEventType type, const Clip& clip) {
-  // A copy, since the callback may replace itself.
-  if (const MovementCallback callback = _onMovement) callback(*this, type, clip.name);
+  notify(_onMovement, *this, type, clip.name);
 }
 
 Rect Armature::getLocalBounds() const {

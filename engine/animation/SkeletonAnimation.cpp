@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Notify.h"
 
 namespace velmaroth {
 namespace {
@@ -14,11 +15,6 @@ template <class Parts>
 auto* findNamed(Parts& parts, std::string_view name) {
   const auto found = std::ranges::find_if(parts, [name](const auto& part) { return part.name == name; });
   return found == parts.end() ? nullptr : &*found;
-}
-
-/// Takes a copy, since a listener may replace itself.
-void tell(SkeletonAnimation::Listener listener, int track) {
-  if (listener) listener(track);
 }
 
 bool isShrunk(const AtlasRegion& region, std::span<const Vec2> points) {
@@ -57,7 +53,7 @@ bool SkeletonAnimation::addAnimation(int track, const std::string& name, Loop lo
   }
   auto& queue = _tracks[track];
   queue.push_back({clip, loop == Loop::Yes});
-  if (queue.size() == 1) tell(_onStart, track);
+  if (queue.size() == 1) notify(_onStart, track);
   return true;
 }
 
@@ -65,7 +61,7 @@ void SkeletonAnimation::clearTrack(int track) {
   auto& queue = _tracks[track];
   if (queue.empty()) return;
   queue.clear();
-  tell(_onEnd, track);
+  notify(_onEnd, track);
 }
 
 std::string SkeletonAnimation::getCurrentAnimation(int track) const {
@@ -93,9 +89,9 @@ void SkeletonAnimation::advanceTrack(int track, float seconds) {
   const bool followed = queue.size() > 1;
   const bool leaves = followed || !playhead.loop;
   if (leaves) queue.pop_front();
-  tell(_onComplete, track);
-  if (leaves) tell(_onEnd, track);
-  if (followed && !queue.empty()) tell(_onStart, track);
+  notify(_onComplete, track);
+  if (leaves) notify(_onEnd, track);
+  if (followed && !queue.empty()) notify(_onStart, track);
 }
 
 void SkeletonAnimation::updateWorldTransforms() {

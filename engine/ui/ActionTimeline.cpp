@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Notify.h"
+
 namespace velmaroth {
 
 bool ActionTimeline::play(std::string_view name, Loop loop) {
@@ -19,8 +21,7 @@ void ActionTimeline::advance(float seconds) {
   apply(*_playhead.clip, _playhead.time);
   if (!complete) return;
   _playing = _playhead.loop;
-  // A copy, since the callback may clear itself.
-  if (const auto callback = _onLastFrame) callback();
+  notify(_onLastFrame);
 }
 
 void ActionTimeline::apply(const Clip& clip, float time) const {

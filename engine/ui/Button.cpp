@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Notify.h"
+
 namespace velmaroth {
 namespace {
 
@@ -35,9 +37,7 @@ void CheckBox::draw(Renderer& renderer, const DrawState& state) {
 
 void CheckBox::onClick() {
   _selected = !_selected;
-  if (const EventCallback callback = _onChange) {
-    callback(*this, _selected ? EventType::Selected : EventType::Unselected);
-  }
+  notify(_onChange, *this, _selected ? EventType::Selected : EventType::Unselected);
 }
 
 }  // namespace velmaroth

@@ -1,5 +1,7 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/core/Notify.h"
+
 namespace velmaroth {
 
 Widget::Widget() : _listener(&addTouchListener(Swallow::Yes)) {
@@ -53,8 +55,7 @@ bool Widget::offerToAncestors(TouchPhase phase, Touch& touch) {
 }
 
 void Widget::report(TouchPhase phase) {
-  // A copy, since the callback may replace itself.
-  if (const TouchCallback callback = _onTouch) callback(*this, phase);
+  notify(_onTouch, *this, phase);
 }
 
 }  // namespace velmaroth

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Notify.h"
 #include "engine/input/EventDispatcher.h"
 #include "framework/tools/Effect.h"
 
@@ -26,11 +27,6 @@ std::size_t enter(ToolManager::EffectNames& names, const std::string& name) {
   const auto place = static_cast<std::size_t>(std::ranges::find(names, name) - names.begin());
   if (place == names.size()) names.push_back(name);
   return place;
-}
-
-/// Takes a copy, since a callback may replace itself.
-void tell(ToolManager::ToolCallback callback, Tool* tool) {
-  if (callback) callback(tool);
 }
 
 Vec2 tipOf(const Tool& tool) {
@@ -125,7 +121,7 @@ void ToolManager::drag(Touch& touch) {
   const RefPtr<Tool> tool = _current.get();
   tool->getUseSprite()->setPosition(tool->convertToNodeSpace(touch.getLocation()));
   tool->getLogic()->touchMove(tool->getResponsePoint(touch.getPreviousLocation()), tipOf(*tool));
-  tell(_onMove, tool);
+  notify(_onMove, tool);
 }
 
 void ToolManager::lift() {
@@ -137,14 +133,14 @@ void ToolManager::lift() {
   const Vec2 tip = tipOf(*tool);
   letGo();
   tool->getLogic()->touchClick(tip);
-  tell(_onClick, tool);
+  notify(_onClick, tool);
   executeEffect(tool, ToolMoment::Click);
 }
 
 void ToolManager::cancel() {
   const RefPtr<Tool> tool = _current.get();
   endUse(*tool, true);
-  tell(_onEnd, tool);
+  notify(_onEnd, tool);
 }
 
 void ToolManager::beginUse() {
@@ -154,7 +150,7 @@ void ToolManager::beginUse() {
   _inUse = true;
   tool->getLogic()->touchDown(tipOf(*tool));
   executeEffect(tool, ToolMoment::Using);
-  tell(_onBegin, tool);
+  notify(_onBegin, tool);
 }
 
 void ToolManager::endUse(Tool& tool, bool tellLogic) {

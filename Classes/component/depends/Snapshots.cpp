@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 
 namespace velmaroth::snapshot {
@@ -48,9 +47,9 @@ RenderTexture* framed(const std::vector<Node*>& nodes, const Rect& area) {
   return drawPlaced(nodes, area.size, [&](Node& node) { node.setPosition(node.getPosition() - area.origin); });
 }
 
-Sprite* scaled(Sprite* sprite, float scale) {
+Sprite* scaled(Sprite* sprite, float scale, Caller caller) {
   if (!sprite) {
-    logAssertion("");
+    caller.report("");
     return nullptr;
   }
   sprite->setAnchorPoint({});

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "Classes/component/depends/Caller.h"
 #include "engine/scene/RenderTexture.h"
 
 namespace velmaroth::snapshot {
@@ -18,6 +19,6 @@ RenderTexture* framed(const std::vector<Node*>& nodes, const Rect& area);
 
 /// An upright sprite of the picture of `sprite` at this scale. `sprite` is left at that scale, with its anchor and
 /// position at zero. A null sprite is reported and gives null.
-Sprite* scaled(Sprite* sprite, float scale);
+Sprite* scaled(Sprite* sprite, float scale, Caller caller = Caller::here());
 
 }  // namespace velmaroth::snapshot

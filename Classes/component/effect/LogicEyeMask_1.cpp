@@ -159,6 +159,10 @@ void LogicEyeMask_1::maskClicked(EventCustom& event) {
   if (!skin || skin->getOpacity() != kOpaque) return;
 
   Tool* tool = eye->tool;
+  // There is one use sprite: a second finger's tap would take it from the mask in the hand, and that mask would be
+  // lost.
+  if (ToolManager::isActive(tool) && tool->getUseSprite()->getOpacity() == kOpaque) return;
+
   skin->setOpacity(0);
   tool->setName(skin->getName());
   // The other eye's mask may still be on its way back, and would carry this one off with it.

@@ -29,7 +29,7 @@ CommonHelper::NodeCallback onRelease(std::function<void()> action) {
 
 void setBoneOpacity(const Armature* armature, const std::string& boneName, std::uint8_t opacity) {
   if (!armature) {
-    logAssertion("Armature can not be nullptr!");
+    logLine("Armature can not be nullptr!");
     return;
   }
   const Bone* bone = armature->getBone(boneName);
@@ -49,8 +49,8 @@ void changeMargin(Widget* widget, const Margin& given, Combine combine) {
 }  // namespace
 
 CommonHelper* CommonHelper::getInstance() {
-  static auto* instance = new CommonHelper;
-  return instance;
+  if (!_pHelper) _pHelper = new CommonHelper;
+  return _pHelper;
 }
 
 void CommonHelper::setNodeEvent(Node* node, bool movable, NodeCallback callback, bool swallow) {
@@ -166,7 +166,11 @@ void CommonHelper::changeBoneSkin(Armature* armature, const std::string& boneNam
 }
 
 void CommonHelper::changeBoneSkin(Armature* armature, const std::string& boneName, Sprite* sprite) {
-  Bone* bone = bones::require(armature, boneName);
+  if (!armature) {
+    logAssertion("The Armature is nullptr");
+    return;
+  }
+  Bone* bone = armature->getBone(boneName);
   if (!bone) return;
   bone->changeDisplay(0);
   if (!sprite) return;

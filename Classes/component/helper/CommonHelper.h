@@ -110,6 +110,8 @@ class CommonHelper final : public HelperBase {
   void startChain(Armature* armature, const std::string& first, std::deque<std::string> further);
   void continueChain(Armature& armature, MovementEventType event, const std::string& animation);
 
+  static inline CommonHelper* _pHelper = nullptr;
+
   RefPtr<Ref> _timerOwner = RefPtr<Ref>::adopt(new Ref);
   std::deque<std::string> _pendingAnimations;
   std::string _playingAnimation;

@@ -1,7 +1,6 @@
 // A sprite that is dragged over numbered rectangles in world space, and reports how it stands to them.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "Classes/sprites/touch/DragRule.h"

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Notify.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 
@@ -27,12 +28,6 @@ void bindTouchHandlers(T* node, Swallow swallow, bool (T::*began)(Touch&), void 
   listener.onMoved = std::bind_front(moved, node);
   listener.onEnded = std::bind_front(ended, node);
   listener.onCancelled = std::bind_front(cancelled, node);
-}
-
-/// Calls the callback if it is set. It is taken as a copy, since it may replace itself.
-template <class Callback, class... Arguments>
-void notify(Callback callback, Arguments&&... arguments) {
-  if (callback) callback(std::forward<Arguments>(arguments)...);
 }
 
 inline constexpr float kLongTouchSeconds = 0.4f;

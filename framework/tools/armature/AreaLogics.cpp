@@ -31,18 +31,19 @@ std::string OperateLogic_rect::isInRect(Vec2 point) const {
   return std::string(kNoArea);
 }
 
-Node* OperateLogic_rect::getDisplayOf(const std::string& area) const {
+Bone* OperateLogic_rect::getBoneOf(const std::string& area) const {
   const auto found = _areas.find(area);
-  return found != _areas.end() && found->second.bone ? found->second.bone->getDisplayNode() : nullptr;
+  return found != _areas.end() ? found->second.bone.get() : nullptr;
 }
 
 void Logic_6::touchMove(Vec2 previous, Vec2 current) {
   OperateLogic::touchMove(previous, current);
   const std::string area = isInRect(previous);
-  Node* display = getDisplayOf(area);
-  if (!display) return;
-  display->setOpacity(static_cast<std::uint8_t>(std::max(0, display->getOpacity() - getWear())));
-  if (display->getOpacity() == 0) announce(kLogicDone, area);
+  const Bone* bone = getBoneOf(area);
+  if (!bone) return;
+  Node* display = bone->getDisplayNode();
+  if (display) display->setOpacity(static_cast<std::uint8_t>(std::max(0, display->getOpacity() - getWear())));
+  if (!display || display->getOpacity() == 0) announce(kLogicDone, area);
 }
 
 }  // namespace velmaroth

@@ -22,8 +22,8 @@ class OperateLogic_rect : public OperateLogic {
  protected:
   /// A null armature has none.
   void collectAreas(const Armature* armature);
-  /// The picture of that area's bone, or null.
-  Node* getDisplayOf(const std::string& area) const;
+  /// Null for no area, and once the armature has gone.
+  Bone* getBoneOf(const std::string& area) const;
 
  private:
   struct Area {

@@ -40,7 +40,12 @@ TEST_F(PageViewerTest, ItemsShareTheirPagesWidth) {
   for (const auto& [page, item] : {std::pair{0, 1}, {4, 1}, {2, 0}, {2, 3}})
     EXPECT_EQ(_viewer.getItem(page, item), nullptr);
 
+  // Neither the order of drawing nor a page's own decoration counts among its items.
   auto items = _viewer.getPageItems(2);
+  items[0]->setLocalZOrder(5);
+  _viewer.getPages()[1]->addChild(Node::create(), -1);
+  EXPECT_EQ(_viewer.getPageItems(2), items);
+
   PageViewer::loadItemConfig(writeAsset("items.plist", "<plist><array><array/></array></plist>"), items);
   EXPECT_THAT(items, IsEmpty());
 }
@@ -94,6 +99,7 @@ TEST_F(PageViewerTest, ATimedScrollArrivesOnTimeAndLightsItsDot) {
   _viewer.setIndicate("dot.png", "lit.png");
   _viewer.setIndicate("no dot.png", "lit.png");
   EXPECT_TRUE(hasLogged("not found img:no lit dot.png") && hasLogged("not found img:no dot.png"));
+  EXPECT_THAT(pixelAt({280, 10}), looksLike(kRed)) << "the dots are in place before any new layout";
   _viewer.addItem(Node::create());
   EXPECT_EQ(_viewer.getChildren().size(), 8U);
 
@@ -115,6 +121,15 @@ TEST_F(PageViewerTest, ATimedScrollArrivesOnTimeAndLightsItsDot) {
   EXPECT_THAT(arrivals, ElementsAre(3, 4));
 }
 
+TEST_F(PageViewerTest, APageSetDuringAGlideStaysInPlace) {
+  _viewer.scrollToPage(2, false);
+  wait(0.05f);
+  _viewer.setPage(2);
+  draw();
+  wait(0.3f);
+  EXPECT_EQ(xOfPage(1), 0);
+}
+
 using ScrollViewExTest = StageTest;
 
 TEST_F(ScrollViewExTest, FollowsAtHalfSpeedAndAtAnEighthPastASide) {
@@ -133,6 +148,8 @@ TEST_F(ScrollViewExTest, FollowsAtHalfSpeedAndAtAnEighthPastASide) {
     move(start + step * 2);
     EXPECT_EQ(view->getOffset(), offset);
     EXPECT_EQ(view->getMoveHistory().front().delta, step / 2);
+    for (int moves = 3; moves <= 7; ++moves) move(start + step * static_cast<float>(moves));
+    EXPECT_EQ(view->getMoveHistory().size(), 6U);
     cancel();
   }
 }

@@ -253,6 +253,11 @@ TEST_F(TouchComponentsTest, AnArmatureIsTouchedInItsRectAndDraggedOnRequest) {
   figure.setNeedAdjustPostion(true);
   figure.adjustPostion();
   EXPECT_THAT(figure.getBoundingBox().origin, isNear({0, 0}));
+
+  const Vec2 grip = figure.getPosition() + Vec2{10, 10};
+  figure.setDragPoint({0.1f, 0});
+  drag(grip, grip + Vec2{40, 40}, 1);
+  EXPECT_THAT(figure.getPosition(), isNear(grip - Vec2{figure.getContentSize().width / 10, 0}));
 }
 
 TEST_F(TouchComponentsTest, AnArmaturesDebugLayerFollowsItsRectWhileDebugging) {
@@ -286,6 +291,30 @@ TEST_F(TouchComponentsTest, AShapedButtonBeginsByItsPixelsAndEndsByItsBox) {
     wait(1);
     EXPECT_EQ(_events.take(), events);
   }
+}
+
+TEST_F(TouchComponentsTest, AnOwnerMayRemoveAComponentFromInsideAnyOfItsEvents) {
+  const auto removeAtEachEvent = [this](auto create) {
+    for (int fatal = 0; fatal <= 7; ++fatal) {
+      auto* component = show(create(), Vec2{200, 200});
+      component->touchEventCallback = [fatal](Node& sender, auto event, auto...) {
+        if (static_cast<int>(event) == fatal) sender.removeFromParent();
+      };
+      const WeakPtr<Node> watched = component;
+      down({210, 210});
+      move({212, 210});
+      wait(0.5f);
+      up({212, 210});
+      tap({210, 210});
+      wait(0.5f);
+      if (watched) watched->removeFromParent();
+      EXPECT_EQ(watched.get(), nullptr) << fatal;
+    }
+  };
+  removeAtEachEvent([] { return CGSprite::create("red.png"); });
+  removeAtEachEvent([] { return MoveIconSprite::create("red.png"); });
+  removeAtEachEvent([] { return ShapButtonE::create("red.png"); });
+  removeAtEachEvent([] { return CGArmature::create(kFigure, {{0, 0}, {50, 50}}); });
 }
 
 TEST_F(TouchComponentsTest, ATouchLayerReportsWhatBeginsOnItAndHidesNothing) {

@@ -211,13 +211,15 @@ TEST_F(ArmatureLogicsTest, AnAreaVanishesUnderOneMoveOrIsWornAwayByFive) {
   move({500, 500});
   up({500, 500});
   EXPECT_EQ(display("chin").getOpacity(), 0);
+  _figure->getBone("chin")->changeDisplay(-1);
+  rub(kOnChin);
 
   take("Logic_6", "{cheek}");
   rub(kOnCheek, 4);
   EXPECT_GT(display("cheek").getOpacity(), 0);
   rub(kOnCheek);
   EXPECT_EQ(display("cheek").getOpacity(), 0);
-  EXPECT_THAT(takeDone(), ElementsAre("chin", "cheek"));
+  EXPECT_THAT(takeDone(), ElementsAre("chin", "chin", "cheek"));
 }
 
 TEST_F(ArmatureLogicsTest, PaintFollowsItsBoneAndANewPictureAppliesWithinTheStroke) {
@@ -354,6 +356,19 @@ TEST_F(EyeMaskTest, AMaskStaysOnAnEyeUntilTheEyeIsTapped) {
   EXPECT_EQ(display("close_eye").getOpacity(), kOpaque);
   tap(kRightEye);
   EXPECT_EQ(display("close_eye").getOpacity(), 0);
+}
+
+TEST_F(EyeMaskTest, ASecondFingerOnAnEyeDoesNotLoseTheMaskInTheHand) {
+  takeMasks();
+  carry(kLeftHalf, kLeftEye);
+  down(kRightHalf);
+  move(kRightHalf + Vec2{0, 20});
+  down(kLeftEye, 1);
+  up(kLeftEye, 1);
+  up(kRightHalf);
+  wait(0.4f);
+  EXPECT_EQ(masksOnTool(), std::pair(0, 255));
+  EXPECT_EQ(display("left_eye").getOpacity(), kOpaque);
 }
 
 TEST_F(EyeMaskTest, ClearingReturnsTheMasksEvenOneThatWasCaughtOnItsWayBack) {

@@ -182,7 +182,7 @@ TEST_F(CommonHelperTest, WhatIsMissingIsLoggedAndNotUsed) {
       {[&] { _helper.changeSkinWithScale(figure, "tail", Node::create(), 2); }, "The Bone is nullptr"},
       {[&] { _helper.changeBoneSkin(nullptr, "face", "red.png"); }, "The Armature is nullptr"},
       {[&] { _helper.hideBone(nullptr, "face"); }, "Armature can not be nullptr!"},
-      {[&] { EXPECT_EQ(_helper.getScaleSprite(nullptr, 1), nullptr); }, "Assert failed"},
+      {[&] { EXPECT_EQ(_helper.getScaleSprite(nullptr, 1), nullptr); }, "getScaleSprite"},
       {[&] { _helper.addWidgetEvent(Layout::create(), "ghost", {}); }, "ghost"},
       {[&] { _helper.changeBoneSkin(&scene(), "ghost", "child", "red.png"); }, "ghost/child"},
   };
@@ -191,7 +191,11 @@ TEST_F(CommonHelperTest, WhatIsMissingIsLoggedAndNotUsed) {
     operation();
     EXPECT_TRUE(hasLogged(line)) << line;
   }
+  device().forgetEvents();
   _helper.addBoneEvent(&scene(), figure, "bare", {});
+  _helper.changeBoneSkin(figure, "tail", "red.png");
+  _helper.hideBone(figure, "tail");
+  EXPECT_THAT(device().textsOf("log"), IsEmpty());
   EXPECT_EQ(scene().getChildren().size(), 1U);
 }
 
