@@ -11,12 +11,28 @@
 namespace velmaroth {
 namespace {
 
-constexpr int kLongestSide = 8192;
+constexpr int kLongestSide = 4096;  // a few damaged bytes can claim any size
 constexpr int kJpegQuality = 93;
 constexpr std::size_t kJpegHeaderRoom = 4096;
 
 using PngContext = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// The longer side that a JPEG's header claims, which the decoder would allocate for unasked. Nothing without a header.
+std::optional<int> claimedSideOfJpeg(std::string_view bytes) {
+  const auto wordAt = [&bytes](std::size_t at) {
+    return static_cast<std::uint8_t>(bytes[at]) * 256 + static_cast<std::uint8_t>(bytes[at + 1]);
+  };
+  // After the opening marker, each segment is a marker and a length. A frame's then has a depth, a height and a width.
+  for (std::size_t at = 2; at + 9 <= bytes.size(); at += 2 + wordAt(at + 2)) {
+    const int marker = wordAt(at);
+    const bool isTable = marker == 0xffc4 || marker == 0xffcc || (marker >= 0xffdb && marker < 0xffff);
+    if (isTable) continue;
+    if (marker < 0xffc0 || marker > 0xffcf) break;
+    return std::max(wordAt(at + 5), wordAt(at + 7));
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -56,11 +72,13 @@ const char* Image::decodePng(const std::string& bytes) {
 const char* Image::decodeJpeg(const std::string& bytes) {
   // The decoder would quietly fill the rest of a cut file with grey.
   if (!bytes.ends_with("\xff\xd9")) return "the file is cut short";
+  const auto side = claimedSideOfJpeg(bytes);
+  if (!side) return "the header is damaged";
+  if (*side > kLongestSide) return "the picture is too large";
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   const Surface decoded(IMG_LoadJPG_RW(stream), SDL_FreeSurface);
   SDL_RWclose(stream);
   if (!decoded) return SDL_GetError();
-  if (decoded->w > kLongestSide || decoded->h > kLongestSide) return "the picture is too large";
   _width = decoded->w;
   _height = decoded->h;
   _pixels.resize(static_cast<std::size_t>(_width) * _height);

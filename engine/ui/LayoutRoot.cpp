@@ -84,8 +84,7 @@ Node* buildNode(const json::Value& object) {
 
 Vec2 readPin(const json::Value& object) {
   Vec2 pin = kAnchorMiddle;
-  const auto edges = object.value("pin", json::Value::array());
-  for (const json::Value& edge : edges) {
+  for (const json::Value& edge : json::list(object, "pin")) {
     pin =
         json::choose<Vec2>(edge.get<std::string>(),
                            {{"left", {0, pin.y}}, {"right", {1, pin.y}}, {"bottom", {pin.x, 0}}, {"top", {pin.x, 1}}});

@@ -5,6 +5,15 @@
 namespace bake {
 namespace {
 
+constexpr int kDeepest = 32;  // copying and printing a value go down it by recursion
+
+bool refuseDepth(int depth, Json::parse_event_t /*event*/, const Json& /*parsed*/) {
+  if (depth > kDeepest) {
+    throw Error("the brackets nest too deeply");
+  }
+  return true;
+}
+
 void dropNotes(Json& value) {
   if (value.is_object()) {
     value.erase("note");
@@ -17,7 +26,7 @@ void dropNotes(Json& value) {
 }  // namespace
 
 Json readJson(const Path& file) {
-  Json value = Json::parse(readFile(file));
+  Json value = Json::parse(readFile(file), refuseDepth);
   dropNotes(value);
   return value;
 }

@@ -7,9 +7,9 @@ namespace bake {
 namespace {
 
 /// How many of the ids that `pattern` gives for 1, 2, 3, ... are drawn.
-int countDrawn(const Entry& entry, const std::string& name, const std::string& pattern) {
+int countDrawn(const Entry& entry, const std::string& name, const std::string& pattern, Allowance& allowance) {
   const auto element = [&](int number) {
-    const Json id = Variable{name, std::to_string(number), number}.fill(pattern);
+    const Json id = Variable{name, std::to_string(number), number, allowance}.fill(pattern);
     return entry.sheets.locate(entry, id.get<std::string>());
   };
   if (element(1).id == element(2).id) {
@@ -26,23 +26,24 @@ int countDrawn(const Entry& entry, const std::string& name, const std::string& p
   return count;
 }
 
-Json valuesOf(const Entry& entry, const std::string& name, const Json& range) {
+Json valuesOf(const Entry& entry, const std::string& name, const Json& range, Allowance& allowance) {
   if (range.is_array()) {
     return range;
   }
   if (!range.is_string() && !range.is_number_unsigned()) {
     throw Error("\"{}\" cannot range over {}", name, range.dump());
   }
-  const int count = range.is_string() ? countDrawn(entry, name, range.get<std::string>()) : range.get<int>();
+  const size_t count =
+      range.is_string() ? countDrawn(entry, name, range.get<std::string>(), allowance) : range.get<size_t>();
   Json values = Json::array();
-  for (int number = 1; number <= count; ++number) {
-    values.push_back(number);
+  for (size_t number = 1; number <= count; ++number) {
+    allowance.spendOn(values.emplace_back(number));
   }
   return values;
 }
 
 /// One entry for each value of the first name in `for`. The other names stay, so their ranges may use the first.
-std::vector<Json> unrollFirstLoop(const Entry& entry) {
+std::vector<Json> unrollFirstLoop(const Entry& entry, Allowance& allowance) {
   Json rest = entry.fields;
   const Json loops = rest.at("for");
   if (!loops.is_object() || loops.empty()) {
@@ -56,18 +57,20 @@ std::vector<Json> unrollFirstLoop(const Entry& entry) {
 
   std::vector<Json> turns;
   int position = 0;
-  for (const Json& value : valuesOf(entry, name, loops.front())) {
-    turns.push_back(Variable{name, value, ++position}.fill(rest));
+  for (const Json& value : valuesOf(entry, name, loops.front(), allowance)) {
+    allowance.spendOn(rest);
+    turns.push_back(Variable{name, value, ++position, allowance}.fill(rest));
   }
   return turns;
 }
 
-std::vector<Json> membersOf(const Json& outer) {
+std::vector<Json> membersOf(const Json& outer, Allowance& allowance) {
   std::vector<Json> members;
   for (const Json& inner : listField(outer, "make")) {
     Json& member = members.emplace_back(outer);
     member.erase("make");
     member.update(inner);
+    allowance.spendOn(member);
   }
   return members;
 }
@@ -82,14 +85,14 @@ Json withoutNulls(const Json& fields) {
   return kept;
 }
 
-void expandInto(std::vector<Entry>& plain, const Entry& entry) {
+void expandInto(std::vector<Entry>& plain, const Entry& entry, Allowance& allowance) {
   const bool loops = entry.fields.contains("for");
   if (!loops && !entry.fields.contains("make")) {
     plain.push_back({withoutNulls(entry.fields), entry.folder, entry.sheets});
     return;
   }
-  for (Json& fields : loops ? unrollFirstLoop(entry) : membersOf(entry.fields)) {
-    expandInto(plain, {std::move(fields), entry.folder, entry.sheets});
+  for (Json& fields : loops ? unrollFirstLoop(entry, allowance) : membersOf(entry.fields, allowance)) {
+    expandInto(plain, {std::move(fields), entry.folder, entry.sheets}, allowance);
   }
 }
 
@@ -100,7 +103,8 @@ std::vector<Entry> expand(const Entry& entry) {
     throw Error("expected an object, not {}", entry.fields.dump());
   }
   std::vector<Entry> plain;
-  expandInto(plain, entry);
+  Allowance allowance;
+  expandInto(plain, entry, allowance);
   return plain;
 }
 

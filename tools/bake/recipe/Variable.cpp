@@ -2,8 +2,8 @@
 
 namespace bake {
 
-Variable::Variable(std::string name, Json value, int position)
-    : _name(std::move(name)), _value(std::move(value)), _position(position) {}
+Variable::Variable(std::string name, Json value, int position, Allowance& allowance)
+    : _name(std::move(name)), _value(std::move(value)), _position(position), _allowance(allowance) {}
 
 Json Variable::fill(const Json& pattern) const {
   if (pattern.is_string()) {
@@ -32,6 +32,7 @@ Json Variable::fill(const Json& pattern) const {
 
 std::optional<Json> Variable::lookUp(const std::string& placeholder) const {
   if (placeholder == _name) {
+    _allowance.spendOn(_value);
     return std::make_optional<Json>(_value.is_object() ? Json(_position) : _value);
   }
   if (!placeholder.starts_with(_name + '.')) {
@@ -41,20 +42,26 @@ std::optional<Json> Variable::lookUp(const std::string& placeholder) const {
   if (!_value.contains(member)) {
     throw Error("{{{}}}: {} has no such field", placeholder, _value.dump());
   }
+  _allowance.spendOn(_value.at(member));
   return std::make_optional<Json>(_value.at(member));
 }
 
 std::string Variable::fillText(const std::string& text) const {
-  const size_t open = text.find('{');
-  const size_t close = text.find('}', open);
-  if (close == std::string::npos) {
-    return text;
+  std::string filled;
+  size_t from = 0;
+  while (true) {
+    const size_t open = text.find('{', from);
+    const size_t close = text.find('}', open);
+    if (close == std::string::npos) {
+      return filled + text.substr(from);
+    }
+    if (const auto value = lookUp(text.substr(open + 1, close - open - 1))) {
+      filled += text.substr(from, open - from) + (value->is_string() ? value->get<std::string>() : value->dump());
+    } else {
+      filled += text.substr(from, close + 1 - from);
+    }
+    from = close + 1;
   }
-  std::string filled = text.substr(0, close + 1);
-  if (const auto value = lookUp(text.substr(open + 1, close - open - 1))) {
-    filled = text.substr(0, open) + (value->is_string() ? value->get<std::string>() : value->dump());
-  }
-  return filled + fillText(text.substr(close + 1));
 }
 
 }  // namespace bake

@@ -2,14 +2,14 @@
 
 #include <optional>
 
-#include "tools/bake/Json.h"
+#include "tools/bake/recipe/Allowance.h"
 
 namespace bake {
 
 /// A name of a `for`, bound to one of its values.
 class Variable final {
  public:
-  Variable(std::string name, Json value, int position);
+  Variable(std::string name, Json value, int position, Allowance& allowance);
 
   /// `pattern` with this variable's placeholders replaced in all its strings, keys included.
   [[nodiscard]] Json fill(const Json& pattern) const;
@@ -22,6 +22,7 @@ class Variable final {
   std::string _name;
   Json _value;
   int _position;
+  Allowance& _allowance;
 };
 
 }  // namespace bake
