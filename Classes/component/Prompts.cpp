@@ -14,7 +14,9 @@ constexpr int kEntriesPerRatePrompt = 3;
 }  // namespace
 
 void confirm(const std::string& title, Node* from, std::function<void()> yes) {
-  PopDialog::showInNode(Director::getInstance().getRunningScene(), title, std::move(yes), from, {}, "popup1.csb");
+  PopDialog::showInNode(Director::getInstance().getRunningScene(), title, yes, from, {}, "popup1.csb");
+  // A dialog that does not load must not shut the player into a screen.
+  if (!PopDialog::getOpenDialog() && title != kQuit && yes) yes();
 }
 
 void confirmLeaveToMap(const CFLayer& screen) {

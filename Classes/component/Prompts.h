@@ -11,6 +11,7 @@ inline constexpr const char* kGoToMap = "title1";
 inline constexpr const char* kGoHome = "title2";
 
 /// Asks over the running scene. The dialog grows out of `from`, which may be null; no only closes it.
+/// When the dialog does not load, a screen is left without asking.
 void confirm(const std::string& title, Node* from, std::function<void()> yes);
 
 // What the back key asks on an activity, on the map, and before the map.

@@ -132,6 +132,7 @@ void HomeScene::onEnter() {
 void HomeScene::onEnterTransitionDidFinish() {
   StudioLayer::onEnterTransitionDidFinish();
   if (!std::exchange(_isFirstHome, true)) AdsManager::getInstance()->showAds(ADS_TYPE::CrossPromotion);
+  if (!_diary) gotoNextScene();  // there is no lock to open
 }
 
 void HomeScene::onExit() {

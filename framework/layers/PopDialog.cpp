@@ -45,6 +45,8 @@ bool PopDialog::init(const std::string& title, Answer yes, Answer no, const std:
   _layout->fitTo(getContentSize());
   addChild(_layout);
   if (title != "rate") showTitlePictures();
+  const Node* yesButton = _layout->findByName("btn_yes");
+  if (!yesButton || yesButton->getContentSize() == Size{}) return false;  // nobody could answer
   bind("btn_yes", std::move(yes));
   bind("btn_no", std::move(no));
   return true;

@@ -113,6 +113,24 @@ TEST_F(MixerTest, ABrokenFileIsReportedOnce) {
   EXPECT_EQ(listen(), 0);
 }
 
+TEST_F(MixerTest, ARealSoundThatIsCutShortHoldsNothingUpEvenWhenLooped) {
+  int number = 0;
+  for (const std::string path : {"bgmsound/Friends.mp3", "guide/dress.wav", "tool/letter/com.m4a"}) {
+    const std::string bytes = FileUtils::read(VELMAROTH_ASSETS_DIR "/sound/" + path).value_or("");
+    ASSERT_FALSE(bytes.empty()) << path;
+    // Inside the header, at the end of a WAV's header, inside the first frame, and later.
+    for (const std::size_t kept : {10, 44, 200, 5000}) {
+      const SoundFile cut = write(std::to_string(++number), bytes.substr(0, kept));
+      _mixer->playEffect(number, cut, Loop::Yes);
+      _mixer->playMusic(cut);
+      listen();
+    }
+  }
+  _mixer->stopAllEffects();
+  _mixer->playMusic(writeLevel("whole", 1000));
+  EXPECT_THAT(listen(), isAbout(1000));
+}
+
 TEST(LimiterTest, KeepsTheShapeOfALoudWaveAndRecovers) {
   Limiter limiter(4);
   Samples wave{16000, 8000, -4000};

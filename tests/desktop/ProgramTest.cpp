@@ -29,6 +29,17 @@ TEST(ProgramTest, SaysWhyItCannotStart) {
   }
 }
 
+TEST(ProgramTest, WithoutASoundDeviceItSaysSoAndPlays) {
+  const ScratchFolder scratch;
+  const auto run = runInShell(format(R"(cd '%s'
+      HOME=$PWD SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none timeout 120 '%s/velmaroth' --size 160x240 >log 2>&1 &
+      until grep -qs _cover log || ! kill -0 $!; do sleep 0.1; done
+      kill $!; wait $!; echo "status $?"; cat log)",
+                                     scratch.getPath().string(), VELMAROTH_BUILD_DIR));
+  EXPECT_THAT(run.output, testing::AllOf(HasSubstr("status 0"), HasSubstr("There is no sound device"),
+                                         HasSubstr("screen: dorvi2.0_cover")));
+}
+
 TEST(ProgramTest, AnInstalledCopyStartsWhereverItIsMoved) {
   const ScratchFolder scratch;
   const std::string folder = scratch.getPath();
