@@ -78,10 +78,6 @@ void setSearchPaths(std::vector<std::string> folders) {
   places().searchPaths = std::move(folders);
 }
 
-const std::vector<std::string>& getSearchPaths() {
-  return places().searchPaths;
-}
-
 std::optional<fs::path> find(const std::string& path) {
   return findOfType(path, fs::file_type::regular);
 }

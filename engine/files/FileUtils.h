@@ -15,7 +15,6 @@ std::filesystem::path findAssetsOfProgram();
 
 /// Folders under the asset root that are tried, in this order, before the root itself.
 void setSearchPaths(std::vector<std::string> folders);
-const std::vector<std::string>& getSearchPaths();
 
 /// The file that an asset path, or an absolute path, stands for.
 std::optional<std::filesystem::path> find(const std::string& path);

@@ -4,12 +4,6 @@
 
 namespace velmaroth {
 
-void ClippingNode::setStencil(Node* stencil) {
-  setStencilRunning(false);
-  _stencil = stencil;
-  setStencilRunning(isRunning());
-}
-
 void ClippingNode::onEnter() {
   Node::onEnter();
   setStencilRunning(true);

@@ -8,11 +8,10 @@ namespace velmaroth {
 class ClippingNode final : public Node {
  public:
   explicit ClippingNode(Node* stencil) : _stencil(stencil) {}
-  static ClippingNode* create(Node* stencil = nullptr) { return autoreleased<ClippingNode>(stencil); }
+  static ClippingNode* create(Node* stencil) { return autoreleased<ClippingNode>(stencil); }
 
   /// The stencil is drawn in this node's space. It may also be some other node's child.
   Node* getStencil() const { return _stencil; }
-  void setStencil(Node* stencil);
   void setInverted(bool inverted) { _inverted = inverted; }
   /// At 1 the whole rectangles of the stencil count; below that, only its pixels of a higher alpha.
   void setAlphaThreshold(float threshold) { _alphaThreshold = threshold; }

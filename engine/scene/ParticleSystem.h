@@ -21,7 +21,6 @@ class ParticleSystem final : public Node {
   void stopSystem() { _emitting = false; }
   /// Drops the living particles and starts emitting afresh.
   void resetSystem();
-  int getParticleCount() const { return static_cast<int>(_particles.size()); }
 
   void update(float seconds) override;
 

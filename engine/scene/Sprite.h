@@ -35,7 +35,6 @@ class Sprite : public Node {
 
   bool isFlippedX() const { return _flippedX; }
   void setFlippedX(bool flipped) { _flippedX = flipped; }
-  bool isFlippedY() const { return _flippedY; }
   void setFlippedY(bool flipped) { _flippedY = flipped; }
   BlendFunc getBlendFunc() const { return _blend; }
   void setBlendFunc(BlendFunc blend) { _blend = blend; }

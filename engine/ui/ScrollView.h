@@ -41,7 +41,6 @@ class ScrollView : public Layout {
   void scrollTo(float offset, float seconds, Easing easing = ease::cubicOut);
   void scrollToStart(float seconds, Easing easing = ease::cubicOut) { scrollTo(0, seconds, easing); }
   void scrollToEnd(float seconds, Easing easing = ease::cubicOut) { scrollTo(getRange(), seconds, easing); }
-  void jumpToStart() { scrollToStart(0); }
   void jumpToEnd() { scrollToEnd(0); }
   /// Whether the content is moving by itself.
   bool isGliding() const;
