@@ -74,7 +74,10 @@ class ReferenceCount final {
 
 class JavaBridgeTest : public testing::Test, private Device {
  protected:
-  JavaBridgeTest() { Device::install(this); }
+  JavaBridgeTest() {
+    Device::install(this);
+    _log.clear();  // what the game logged when it was loaded
+  }
   ~JavaBridgeTest() override { Device::install(nullptr); }
 
   void TearDown() override {

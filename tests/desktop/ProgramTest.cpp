@@ -26,6 +26,9 @@ TEST(ProgramTest, SaysWhyItCannotStart) {
         runInShell(format("env -u DISPLAY %s '%s/velmaroth' %s 2>&1", environment, VELMAROTH_BUILD_DIR, flags));
     EXPECT_EQ(result.status, status) << message;
     EXPECT_THAT(result.output, HasSubstr(message));
+    if (status == EXIT_FAILURE) {
+      EXPECT_THAT(result.output, testing::MatchesRegex("velmaroth: [^\n]+\n")) << "one line, and nothing before it";
+    }
   }
 }
 
@@ -54,8 +57,8 @@ TEST(ProgramTest, AnInstalledCopyStartsWhereverItIsMoved) {
       until grep -qs _cover log || ! kill -0 $!; do sleep 0.1; done
       kill $!; wait $!; echo "status $?"; cat log; ldd moved/bin/velmaroth | grep velmaroth_)",
                                      folder));
-  EXPECT_THAT(run.output, testing::AllOf(HasSubstr("status 0"), HasSubstr("screen: dorvi2.0_cover"),
-                                         HasSubstr(folder + "/moved/")));
+  EXPECT_THAT(run.output, testing::AllOf(HasSubstr("status 0"), HasSubstr("main: Velmaroth is starting"),
+                                         HasSubstr("screen: dorvi2.0_cover"), HasSubstr(folder + "/moved/")));
   EXPECT_THAT(run.output, Not(HasSubstr(VELMAROTH_BUILD_DIR)));
 }
 

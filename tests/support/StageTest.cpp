@@ -21,6 +21,7 @@ StageTest::StageTest(Size pixels, const std::filesystem::path& assets)
               .assets = assets.empty() ? _scratch.getPath() / "assets" : assets,
               .out = _scratch.getPath(),
               .fillsPixels = false}) {
+  device().forgetEvents();  // what the game logged when it was loaded
   Director::getInstance().runWithScene(Scene::create());
   Director::getInstance().update(0);
 }
