@@ -2,6 +2,7 @@
 
 #include "Classes/component/Prompts.h"
 #include "engine/action/Actions.h"
+#include "engine/core/Log.h"
 #include "framework/services/Analytics.h"
 #include "framework/services/CMAudioUtil.h"
 #include "framework/services/CMVisibleRect.h"
@@ -49,6 +50,7 @@ void StepScene::onEnterTransitionDidFinish() {
   StudioLayer::onEnterTransitionDidFinish();
   CMAudioUtil::playBackGroundMusic(_theme.music);
   Prompts::askToRateWhenDue(*this);
+  logLine("the first step is ready");
 }
 
 bool StepScene::onBackKeyDown() {
@@ -92,6 +94,7 @@ bool StepScene::slide(Node* current, StepLayer* next) {
   const auto arrive = [next, home] {
     next->setPosition(home);  // the steps of the move need not add up exactly
     translateFinish(next);
+    logLine("the next step is ready");
   };
   next->runAction(sequence({moveBy(kSlideSeconds, -width), call(arrive)}), kSlideTag);
   if (current) current->runAction(sequence({moveBy(kSlideSeconds, -width), removeSelf()}));

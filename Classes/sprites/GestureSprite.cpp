@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+
 namespace velmaroth {
 namespace {
 
@@ -62,8 +64,10 @@ void GestureSprite::follow(const Touch& touch) {
 
 bool GestureSprite::letGo(Touch& touch) {
   if (std::erase(_touches, &touch) == 0) return false;
-  if (isHeld()) _followedTo = _touches.front()->getLocation();  // what it covered in the pinch is no drag
-  return !isHeld();
+  if (!isHeld()) return true;
+  _followedTo = _touches.front()->getLocation();  // what it covered in the pinch is no drag
+  logLine("the sticker is turned by %.0f degrees", getRotation());
+  return false;
 }
 
 void GestureSprite::pinch() {

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Plays the program given in a real window, with a real pointer and keyboard. It needs an X display of its own.
+# Plays the program given in a real window, with a real pointer and keyboard, from the key to a saved photo. It needs
+# an X display of its own. However slow the machine, it waits on the log, and repeats only what may be done twice.
 set -euo pipefail
 
 HOME=$(mktemp -d)
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_PICTURES_DIR
 export HOME SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 log=$HOME/log
 # SDL connects to D-Bus and never shuts that library down.
@@ -10,52 +12,89 @@ echo leak:libdbus >"$HOME/known-leaks"
 export LSAN_OPTIONS=suppressions=$HOME/known-leaks
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; cat "$log"; rm -rf "$HOME"' EXIT
 
-# Repeats a command until it succeeds. The game may be in a fade, or the machine slow.
+fail() { echo "FAILED: $*" && exit 1; }
+
+# Repeats a command until it succeeds.
 eventually() {
-  local deadline=$((SECONDS + 90))
+  local deadline=$((SECONDS + 240))
   until "$@"; do
-    ((SECONDS < deadline)) || { echo "never happened: $*" && exit 1; }
+    ((SECONDS < deadline)) || fail "never happened: $*"
+    [[ -z ${game:-} ]] || kill -0 "$game" || fail "the game ended before: $*"
     sleep 0.2
   done
 }
-logged() { grep -qs "$1" "$log"; }
+
+# Whether the log has so many lines (one, unless given) that match.
+logged() { (($(grep -cE "$1" "$log") >= ${2:-1})); }
+
+# repeat_until PATTERN COUNT COMMAND...
+repeat_until() { eventually logged_or "$@"; }
+logged_or() { logged "$1" "$2" || { "${@:3}" && false; }; }
+
+is_asleep() {
+  local before
+  before=$(processor_ticks)
+  sleep 1
+  (($(processor_ticks) - before <= 1))
+}
 processor_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 
-# After the resize the design frame is shown at half size, between bars 240 wide.
-point_at() { xdotool mousemove --window "$window" $((240 + $1 / 2)) $(((960 - $2) / 2)) sleep 0.1; }
+# Takes a point of the design frame. After the resize that is shown at a quarter of its size, between bars 120 wide.
+point_at() { xdotool mousemove --window "$window" $((120 + $1 / 4)) $(((960 - $2) / 4)); }
+click() { point_at "$1" "$2" && xdotool click 1; }
+press() { point_at "$1" "$2" && xdotool mousedown 1; }
+release() { point_at "$1" "$2" && xdotool mouseup 1; }
 
-unlock_diary() {
-  point_at 300 466
-  xdotool mousedown 1 sleep 0.1
-  point_at 535 660
-  xdotool mouseup 1
-  logged "screen: dorvi2.0_noncore_story"
-}
+unlock_diary() { press 300 466 && release 535 660; }
+click_next() { click 585 900; }
+leave_for_map() { xdotool key Escape && click 230 316; }
 
-quit() {
-  kill -0 "$game" 2>/dev/null || return 0
-  xdotool key Escape sleep 0.6
-  point_at 230 316 && xdotool click 1 sleep 0.5
-  return 1
+# Ctrl puts a second finger 80 points to the right of the first, and the pointer carries that one to below it.
+place_and_turn_seal() {
+  click 569 623
+  press 250 520
+  xdotool keydown Control_L
+  point_at 170 440
+  xdotool keyup Control_L mouseup 1
 }
 
 openbox --startup "touch $HOME/managed" >/dev/null 2>&1 &
 eventually test -e "$HOME/managed"
-"$1" --size 400x600 >"$log" 2>&1 &
+touch "$log"
+"$1" --size 200x300 >>"$log" 2>&1 &
 game=$!
 eventually logged "screen: dorvi2.0_cover"
 window=$(xdotool search --sync --onlyvisible --name '^Velmaroth$')
+xdotool windowmove "$window" 0 0 windowsize --sync "$window" 400 240
+
+repeat_until "screen: dorvi2.0_noncore_story" 1 unlock_diary
+repeat_until "screen: dorvi2.0_map" 1 click 578 898
+repeat_until "touch ~~~ 5" 1 click 528 198
+eventually logged "the first step is ready"
 
 xdotool windowminimize "$window"
 eventually logged "in the background"
-sleep 0.5
-before=$(processor_ticks)
-sleep 1
-(($(processor_ticks) - before <= 3)) || { echo "it does not sleep in the background" && exit 1; }
+eventually is_asleep
 xdotool windowactivate --sync "$window"
 eventually logged "in the foreground"
 
-xdotool windowmove "$window" 0 0 windowsize --sync "$window" 800 480 sleep 0.5
-eventually unlock_diary
-eventually quit
+click_next
+eventually logged "the next step is ready" 1
+click 318 63
+eventually logged "icon count"
+repeat_until "the sticker is turned by (8|9)[0-9] degrees" 1 place_and_turn_seal
+click_next
+eventually logged "the next step is ready" 2
+click_next
+eventually logged "the next step is ready" 3
+
+repeat_until "screen shot granted" 1 click 586 794
+repeat_until "^photo: " 1 click 420 74
+photo=$(sed -n '/^photo: /{s///p;q}' "$log")
+[[ $photo == "$HOME"/Pictures/Velmaroth/*.jpg ]] || fail "the photo is not in the album"
+[[ $(od -An -N3 -tx1 "$photo") == " ff d8 ff" ]] || fail "the photo is no JPEG"
+(($(stat -c %s "$photo") > 50000)) || fail "the photo is too small to show anything"
+
+repeat_until "screen: dorvi2.0_map" 2 leave_for_map
+xdotool key alt+F4
 wait "$game"
