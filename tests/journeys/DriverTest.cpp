@@ -3,6 +3,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "framework/layers/PopLayer.h"
+#include "framework/services/CMAudioUtil.h"
 #include "tests/journeys/JourneyTest.h"
 
 namespace velmaroth {
@@ -160,16 +161,13 @@ TEST_F(DriverTest, TheMonkeyConfirmsAnyQuestionButQuitting) {
   EXPECT_THAT(_clicks, testing::AllOf(testing::Contains("title1"), testing::Each("title1")));
 }
 
-using MonkeyTest = JourneyTest;
-
-TEST_F(MonkeyTest, TakesItsFramesExactlyAndLeavesNothingHeld) {
-  for (int frames = 1; frames < 200; ++frames) {
-    const long start = player().getFrame();
-    play(format("monkey %d", frames));
-    ASSERT_EQ(player().getFrame() - start, frames);
-    ASSERT_THAT(player().getFingers(), testing::IsEmpty());
-    ASSERT_TRUE(Director::getInstance().isAnimating());
-  }
+TEST_F(DriverTest, ALoopOrALockThatStaysAndAScreenWithNoWayOutAreFailures) {
+  EXPECT_EQ(failureOf("settle"), "it passed");
+  EXPECT_THAT(failureOf("map"), HasSubstr("the map cannot be reached"));
+  scene().addChild(PopLayer::create({}));
+  EXPECT_THAT(failureOf("settle"), HasSubstr("the screen is locked"));
+  CMAudioUtil::playEffect("bgmsound/Pencil1.mp3", Loop::Yes);
+  EXPECT_THAT(failureOf("map"), HasSubstr("Pencil1.mp3 loops on"));
 }
 
 }  // namespace

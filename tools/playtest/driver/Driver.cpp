@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/files/FileUtils.h"
+#include "tools/playtest/driver/Recovery.h"
 #include "tools/playtest/driver/Report.h"
 
 namespace velmaroth::playtest {
@@ -71,6 +72,8 @@ void Driver::runLine(Words& words) {
                                                                               {"shot", &Driver::shot},
                                                                               {"state", &Driver::state},
                                                                               {"monkey", &Driver::monkey},
+                                                                              {"settle", &Driver::settle},
+                                                                              {"map", &Driver::map},
                                                                               {"include", &Driver::include}};
   const auto command = kCommands.find(words.next("a command"));
   if (command == kCommands.end()) throw Failure("there is no such command");
@@ -180,6 +183,16 @@ void Driver::state(Words& words) {
 
 void Driver::monkey(Words& words) {
   _monkey.play(toCount(readLast(words, "a number of frames")));
+}
+
+void Driver::settle(Words& words) {
+  words.expectEnd();
+  playtest::settle(_player);
+}
+
+void Driver::map(Words& words) {
+  words.expectEnd();
+  returnToMap(_player);
 }
 
 void Driver::include(Words& words) {

@@ -39,6 +39,8 @@ class Driver final {
   void shot(Words& words);
   void state(Words& words);
   void monkey(Words& words);
+  void settle(Words& words);
+  void map(Words& words);
   void include(Words& words);
 
   Player _player;

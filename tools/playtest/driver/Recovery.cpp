@@ -1,0 +1,82 @@
+#include "tools/playtest/driver/Recovery.h"
+
+#include <algorithm>
+
+#include "Classes/SceneController.h"
+#include "Classes/component/Prompts.h"
+#include "Classes/scene/DefaultScene.h"
+#include "Classes/scene/HomeScene.h"
+#include "Classes/scene/MapScene.h"
+#include "engine/scene/Director.h"
+#include "framework/tools/ToolPageControl.h"
+#include "tools/playtest/driver/Aim.h"
+#include "tools/playtest/driver/Failure.h"
+
+namespace velmaroth::playtest {
+namespace {
+
+constexpr int kPatienceSeconds = 60;
+constexpr int kCalmSeconds = 3;  // longer than any screen takes to act on a touch
+constexpr int kMostTries = 8;
+constexpr int kKeyMoves = 12;
+
+/// What keeps the game from being at rest; empty when nothing does.
+std::string findUnrest(Player& player) {
+  const auto loops = player.getDevice().getRunningLoops();
+  if (!loops.empty()) return format("%s loops on", loops.front());
+  if (!Director::getInstance().takesInput()) return "the game takes no input";
+  const Survey survey;
+  if (SceneController::getInstance()->isWaiting() || !survey.all<DefaultScene>().empty()) return "the game is loading";
+  if (std::ranges::any_of(survey.all<PopLayer>(),
+                          [](PopLayer* layer) { return layer != PopDialog::getOpenDialog(); })) {
+    return "the screen is locked";
+  }
+  if (std::ranges::any_of(survey.all<ToolPageControl>(), &ToolPageControl::isTouchLock)) return "the table is locked";
+  if (std::ranges::any_of(survey.all<Tool>(), &Tool::isActionLock)) return "a tool is busy";
+  return {};
+}
+
+void tap(Player& player, std::string_view target) {
+  player.down(Aim(player).reach(Target::parse(target)));
+  player.up();
+}
+
+void unlockDiary(Player& player) {
+  Aim aim(player);
+  player.down(aim.locate(Target::parse("slot:yaoshi")));
+  player.slide(aim.locate(Target::parse("slot:yaoshi1")), kKeyMoves);
+  player.up();
+}
+
+}  // namespace
+
+void settle(Player& player) {
+  int calmFrames = 0;
+  for (int frames = 0; calmFrames < kCalmSeconds * SteppedDevice::kFramesPerSecond; ++frames) {
+    const std::string unrest = findUnrest(player);
+    calmFrames = unrest.empty() ? calmFrames + 1 : 0;
+    if (!unrest.empty() && frames >= kPatienceSeconds * SteppedDevice::kFramesPerSecond) {
+      throw Failure("after %d s, %s", kPatienceSeconds, unrest);
+    }
+    player.frame();
+  }
+}
+
+void returnToMap(Player& player) {
+  // The story needs no step: its pencil loops, so settling lasts until it has led to the map.
+  for (int tries = 0; tries < kMostTries; ++tries) {
+    settle(player);
+    if (const PopDialog* dialog = PopDialog::getOpenDialog()) {
+      tap(player, dialog->getTitle() == Prompts::kGoToMap ? "@btn_yes" : "@btn_no");
+    } else if (!Survey().all<MapScene>().empty()) {
+      return;
+    } else if (!Survey().all<HomeScene>().empty()) {
+      unlockDiary(player);
+    } else {
+      player.pressBackKey();
+    }
+  }
+  throw Failure("the map cannot be reached");
+}
+
+}  // namespace velmaroth::playtest
