@@ -43,7 +43,8 @@ play() {
 export LP_NUM_THREADS=0  # software GL draws too little here to gain from threads
 export -f pick play
 export playtest starts out rounds round_frames
-verdict="no fault"
-seq "$first_seed" $((first_seed + runs - 1)) | xargs -P "$jobs" -n 1 bash -c 'play "$1"' play || verdict=FAULTS
-echo "$verdict in $runs runs, $((runs * run_frames)) frames of the monkey, $SECONDS s"
-[[ $verdict != FAULTS ]]
+mkdir -p "$out"
+seq "$first_seed" $((first_seed + runs - 1)) | xargs -P "$jobs" -n 1 bash -c 'play "$1"' play | tee "$out/runs" || true
+passed=$(grep -c ^ok "$out/runs" || true)
+echo "$passed of $runs runs passed, with $((passed * run_frames)) frames of the monkey, in $SECONDS s"
+((passed == runs))
