@@ -61,6 +61,13 @@ void Scheduler::watch(Node& node) {
   if (!std::exchange(node._watched, true)) _nodes.emplace_back(&node);
 }
 
+void Scheduler::shutDown() {
+  for (Node* node : std::exchange(_nodes, {})) {
+    if (node) node->_watched = false;
+  }
+  std::exchange(_clients, {}).clear();
+}
+
 // Callbacks may add to both lists, so they are walked by index.
 void Scheduler::update(float seconds) {
   ++_tick;

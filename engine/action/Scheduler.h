@@ -25,6 +25,8 @@ class Scheduler final {
   /// Advances the node in every frame in which it is running, for as long as it has something to do.
   void watch(Node& node);
   void update(float seconds);
+  /// Forgets every node and timer. Its weak pointers would otherwise hide a leaked object from the leak checker.
+  void shutDown();
   /// The number of the update that is running, or of the last one.
   long getTick() const { return _tick; }
 

@@ -31,7 +31,8 @@ std::weak_ptr<void> Ref::getLifetime() const {
 
 void Ref::drainPool() {
   while (!pool().empty()) {
-    Ref* object = pool().back();
+    // An address left behind in the vector's spare room would hide a leaked object from the leak checker.
+    Ref* object = std::exchange(pool().back(), nullptr);
     pool().pop_back();
     object->release();
   }

@@ -142,6 +142,7 @@ void Director::shutDown() {
   }
   _running = nullptr;
   _change = {};
+  Scheduler::getInstance().shutDown();
   Ref::drainPool();
   TextureCache::getInstance().removeUnusedTextures();
 }
