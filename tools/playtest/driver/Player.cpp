@@ -57,7 +57,9 @@ void Player::play(const std::function<void()>& event) {
   watch();
   _stage.frame();
   watch();
-  _times.add(std::chrono::steady_clock::now() - start);
+  const auto time = std::chrono::steady_clock::now() - start;
+  if (_options.onFrame) _options.onFrame(time);
+  _times.add(time);
   if (!_options.keepsEvents) getDevice().forgetEvents();
 }
 

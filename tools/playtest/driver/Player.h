@@ -19,6 +19,8 @@ class Player final {
     bool grantsPermission = true;
     std::ostream* echo = nullptr;  ///< hears the trace as it is written
     bool keepsEvents = false;      ///< whether the device's record grows for the whole run
+    /// Hears the real time that each frame took.
+    std::function<void(std::chrono::nanoseconds)> onFrame;
   };
 
   /// Throws `std::runtime_error` when the game cannot be launched.

@@ -36,7 +36,11 @@ std::string describeState() {
 
 std::string describeFrames(const FrameTimes& times) {
   return format("n=%d p50_ms=%.2f p99_ms=%.2f max_ms=%.2f peak_mb=%.1f", times.getCount(), times.percentile(0.5),
-                times.percentile(0.99), times.percentile(1), megabytesOf("VmHWM:"));
+                times.percentile(0.99), times.percentile(1), peakMegabytes());
+}
+
+double peakMegabytes() {
+  return megabytesOf("VmHWM:");
 }
 
 }  // namespace velmaroth::playtest

@@ -9,5 +9,7 @@ namespace velmaroth::playtest {
 
 std::string describeState();
 std::string describeFrames(const FrameTimes& times);
+/// The most memory that this process has had.
+double peakMegabytes();
 
 }  // namespace velmaroth::playtest
