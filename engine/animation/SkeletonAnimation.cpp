@@ -134,6 +134,12 @@ void SkeletonAnimation::draw(Renderer& renderer, const DrawState& state) {
     if (isShrunk(attachment.region, points)) texture.prepareForShrinking();
     const UvRect uv = slot.flippedY ? attachment.region.uv.flippedY() : attachment.region.uv;
     const Color4B color = premultiplied(getColor(), state.opacity * slot.alpha);
+    if (attachment.kind == Attachment::Kind::Region) {
+      const Vec2 origin = points[Attachment::kBottomLeft];
+      const Affine place{points[Attachment::kBottomRight] - origin, points[Attachment::kTopLeft] - origin, origin};
+      renderer.drawPicture(texture, state.transform * place, {{}, {1, 1}}, uv, color);
+      continue;
+    }
     _vertices.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
       _vertices.push_back({state.transform.apply(points[i]), uv.at(attachment.uvs[i]), color});

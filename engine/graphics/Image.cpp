@@ -56,7 +56,8 @@ bool Image::initWithFile(const std::string& path) {
 }
 
 const char* Image::decodePng(const std::string& bytes) {
-  const PngContext png(spng_ctx_new(0), spng_ctx_free);
+  // Each chunk has a checksum of its own, which finds the same damage in less time.
+  const PngContext png(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free);
   spng_set_image_limits(png.get(), kLongestSide, kLongestSide);
   spng_set_png_buffer(png.get(), bytes.data(), bytes.size());
   spng_ihdr header{};

@@ -9,9 +9,11 @@ namespace velmaroth {
 namespace {
 
 constexpr std::size_t kBatchVertices = 65536;  // all that 16-bit indices reach
+constexpr float kAreaWorthTrimming = 64 * 64;  // in square points
 constexpr std::array<std::uint16_t, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
 
 constexpr const char* kPlainShader = "void main() { gl_FragColor = texture2D(picture, uv) * color; }";
+constexpr const char* kFlatShader = "void main() { gl_FragColor = color; }";
 constexpr const char* kAlphaTestedShader = R"(
 uniform float threshold;
 void main() {
@@ -28,6 +30,17 @@ Color4B straighten(Color4B pixel) {
   return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
+/// In fractions of what `uv` shows, from its top left.
+std::optional<Rect> inkedPart(const Texture2D& texture, const UvRect& uv) {
+  const Rect box = Rect::around(std::array{uv.topLeft, uv.bottomRight});
+  const std::optional<Rect> ink = texture.getInk().trim(box);
+  if (!ink) return {};
+  const Vec2 span = uv.bottomRight - uv.topLeft;
+  if (*ink == box || span.x == 0 || span.y == 0) return Rect{{}, {1, 1}};
+  const auto share = [&](float u, float v) { return Vec2{(u - uv.topLeft.x) / span.x, (v - uv.topLeft.y) / span.y}; };
+  return Rect::around(std::array{share(ink->minX(), ink->minY()), share(ink->maxX(), ink->maxY())});
+}
+
 GLint whole(float pixels) {
   return static_cast<GLint>(std::lround(pixels));
 }
@@ -35,7 +48,7 @@ GLint whole(float pixels) {
 }  // namespace
 
 Renderer::Renderer()
-    : _plain(kPlainShader), _alphaTested(kAlphaTestedShader), _white(RefPtr<Texture2D>::adopt(new Texture2D)) {
+    : _plain(kPlainShader), _flat(kFlatShader), _alphaTested(kAlphaTestedShader), _white(RefPtr<Texture2D>::adopt(new Texture2D)) {
   const Image white(1, 1, {{255, 255, 255, kOpaque}});
   _white->initWithImage(&white);
   glDisable(GL_DITHER);
@@ -101,14 +114,24 @@ RefPtr<Image> Renderer::readPixels() {
 
 void Renderer::drawPicture(Texture2D& texture, const Affine& transform, const Rect& area, const UvRect& uv,
                            Color4B color, BlendFunc blend) {
-  const Vec2 corner = transform.apply(area.origin);
-  const Vec2 across = transform.xAxis * area.size.width;
-  const Vec2 up = transform.yAxis * area.size.height;
-  const std::array<Vertex, 4> quad{{{corner, {uv.topLeft.x, uv.bottomRight.y}, color},
-                                    {corner + across, uv.bottomRight, color},
-                                    {corner + up, uv.topLeft, color},
-                                    {corner + across + up, {uv.bottomRight.x, uv.topLeft.y}, color}}};
-  drawTriangles(texture, quad, kQuadIndices, blend);
+  Vec2 corner = transform.apply(area.origin);
+  Vec2 across = transform.xAxis * area.size.width;
+  Vec2 up = transform.yAxis * area.size.height;
+  UvRect shown = uv;
+  if (std::abs(across.x * up.y - across.y * up.x) > kAreaWorthTrimming && ignoresClearPixels(blend)) {
+    if (!_targets.back().clip.intersects(transform.boxOf(area))) return;
+    const std::optional<Rect> part = inkedPart(texture, uv);
+    if (!part) return;
+    corner += across * part->minX() + up * (1 - part->maxY());
+    across = across * part->size.width;
+    up = up * part->size.height;
+    shown = {uv.at(part->origin), uv.at({part->maxX(), part->maxY()})};
+  }
+  const std::array<Vertex, 4> quad{{{corner, {shown.topLeft.x, shown.bottomRight.y}, color},
+                                    {corner + across, shown.bottomRight, color},
+                                    {corner + up, shown.topLeft, color},
+                                    {corner + across + up, {shown.bottomRight.x, shown.topLeft.y}, color}}};
+  batch(texture, quad, kQuadIndices, blend);
 }
 
 void Renderer::drawColor(const Affine& transform, const Rect& area, Color4B color) {
@@ -117,7 +140,25 @@ void Renderer::drawColor(const Affine& transform, const Rect& area, Color4B colo
 
 void Renderer::drawTriangles(Texture2D& texture, std::span<const Vertex> vertices,
                              std::span<const std::uint16_t> indices, BlendFunc blend) {
-  if (texture.isEmpty() || vertices.empty() || isOutOfSight(vertices)) return;
+  if (isOutOfSight(vertices)) return;
+  _inkedIndices.clear();
+  for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
+    const auto triangle = indices.subspan(first, 3);
+    const std::array uvs{vertices[triangle[0]].uv, vertices[triangle[1]].uv, vertices[triangle[2]].uv};
+    if (ignoresClearPixels(blend) && !texture.getInk().trim(Rect::around(uvs))) continue;
+    _inkedIndices.insert(_inkedIndices.end(), triangle.begin(), triangle.end());
+  }
+  if (!_inkedIndices.empty()) batch(texture, vertices, _inkedIndices, blend);
+}
+
+bool Renderer::ignoresClearPixels(BlendFunc blend) const {
+  return !_maskThreshold &&
+         (blend.destination == BlendFactor::One || blend.destination == BlendFactor::OneMinusSourceAlpha);
+}
+
+void Renderer::batch(Texture2D& texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                     BlendFunc blend) {
+  if (texture.isEmpty() || isOutOfSight(vertices)) return;
   const std::uint8_t alpha = vertices.front().color.a;
   if (alpha == 0 && !_maskThreshold) return;
   if (alpha == kOpaque && texture.isOpaque() && blend == kBlendPremultiplied) blend = kBlendReplace;
@@ -146,7 +187,7 @@ void Renderer::flush() {
       _alphaTested.use(getTargetSize());
       _alphaTested.set("threshold", *_maskThreshold);
     } else {
-      _plain.use(getTargetSize());
+      (_texture == _white ? _flat : _plain).use(getTargetSize());
     }
     _blend.use();
     glBindTexture(GL_TEXTURE_2D, _texture->getName());

@@ -79,9 +79,14 @@ class Renderer final {
   void useTarget() const;
   void useClip() const;
   void useMasks() const;
+  /// Whether a clear pixel, drawn now with this blend, would change nothing.
+  bool ignoresClearPixels(BlendFunc blend) const;
+  void batch(Texture2D& texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+             BlendFunc blend);
   bool isOutOfSight(std::span<const Vertex> vertices) const;
 
   Program _plain;
+  Program _flat;
   Program _alphaTested;
   RefPtr<Texture2D> _white;
   std::vector<Target> _targets;
@@ -91,6 +96,7 @@ class Renderer final {
   BlendFunc _blend;
   std::vector<Vertex> _vertices;
   std::vector<std::uint16_t> _indices;
+  std::vector<std::uint16_t> _inkedIndices;  ///< of the mesh being drawn
 };
 
 }  // namespace velmaroth

@@ -11,9 +11,13 @@
 namespace velmaroth {
 namespace {
 
+constexpr int kStripRows = 64;
+
 std::size_t totalBytes = 0;
 
 Color4B premultiply(Color4B pixel) {
+  if (pixel.a == kOpaque) return pixel;
+  if (pixel.a == 0) return {};
   const auto scaled = [&](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
   return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
@@ -32,9 +36,12 @@ bool Texture2D::initWithImage(const Image* image) {
   if (!image || image->getPixels().empty()) return false;
   const auto pixels = image->getPixels();
   const bool opaque = std::ranges::all_of(pixels, [](Color4B pixel) { return pixel.a == kOpaque; });
-  std::vector<Color4B> converted(opaque ? 0 : pixels.size());
-  if (!opaque) std::ranges::transform(pixels, converted.begin(), premultiply);
-  upload(image->getWidth(), image->getHeight(), opaque ? pixels.data() : converted.data());
+  if (opaque) {
+    upload(image->getWidth(), image->getHeight(), pixels.data());
+  } else {
+    uploadPremultiplied(*image);
+    _ink = InkMap(*image);
+  }
   _opaque = opaque;
   return true;
 }
@@ -73,12 +80,25 @@ void Texture2D::upload(int width, int height, const Color4B* pixels) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+// A strip at a time, since a second copy of a large picture costs more than the arithmetic.
+void Texture2D::uploadPremultiplied(const Image& image) {
+  initBlank(image.getWidth(), image.getHeight());
+  const auto width = static_cast<std::size_t>(_width);
+  std::vector<Color4B> strip(width * kStripRows);
+  for (int top = 0; top < _height; top += kStripRows) {
+    const int rows = std::min(kStripRows, _height - top);
+    std::ranges::transform(image.getPixels().subspan(width * top, width * rows), strip.begin(), premultiply);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, _width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+  }
+}
+
 void Texture2D::discard() {
   if (_name != 0 && GLWindow::isOpen()) glDeleteTextures(1, &_name);
   totalBytes -= sizeof(Color4B) * _width * _height;
   _name = 0;
   _width = _height = 0;
   _opaque = _hasSmallerCopies = false;
+  _ink = {};
 }
 
 }  // namespace velmaroth

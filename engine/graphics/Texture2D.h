@@ -7,6 +7,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/InkMap.h"
 
 namespace velmaroth {
 
@@ -28,6 +29,7 @@ class Texture2D final : public Ref, public Census<Texture2D> {
   bool isEmpty() const { return _name == 0; }
   /// True when every pixel is opaque, so that drawing needs no blending.
   bool isOpaque() const { return _opaque; }
+  const InkMap& getInk() const { return _ink; }
   unsigned getName() const { return _name; }
 
   /// The memory of all living textures.
@@ -35,6 +37,7 @@ class Texture2D final : public Ref, public Census<Texture2D> {
 
  private:
   void upload(int width, int height, const Color4B* pixels);
+  void uploadPremultiplied(const Image& image);
   void discard();
 
   unsigned _name = 0;
@@ -42,6 +45,7 @@ class Texture2D final : public Ref, public Census<Texture2D> {
   int _height = 0;
   bool _opaque = false;
   bool _hasSmallerCopies = false;
+  InkMap _ink;
 };
 
 }  // namespace velmaroth

@@ -1,5 +1,7 @@
 #include "engine/graphics/TextureCache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <future>
 #include <list>
@@ -8,6 +10,19 @@
 #include "engine/files/FileUtils.h"
 
 namespace velmaroth {
+namespace {
+
+/// Pictures come and go by the megabyte. The allocator would hand each back to the system, and touching fresh pages
+/// for the next one takes longer than decoding it.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
+#endif
+}
+
+}  // namespace
 
 struct TextureCache::State {
   struct Load {
@@ -20,7 +35,9 @@ struct TextureCache::State {
   std::list<Load> loads;
 };
 
-TextureCache::TextureCache() : _state(std::make_unique<State>()) {}
+TextureCache::TextureCache() : _state(std::make_unique<State>()) {
+  keepFreedMemory();
+}
 
 TextureCache& TextureCache::getInstance() {
   static auto* instance = new TextureCache;

@@ -15,6 +15,13 @@ class DrawingTest : public StageTest {
     clip->addChild(Sprite::create(writePicture("green.png", {100, 100}, kGreen)));
     return clip;
   }
+
+  /// 160 across and clear, but for a red block of 32 whose corner is 32 from the left and 96 from the top.
+  Sprite* mostlyClearSprite() {
+    std::vector blocks(5, std::vector(5, kClear));
+    blocks[3][1] = kRed;
+    return Sprite::create(writePicture("block.png", {160, 160}, blocks));
+  }
 };
 
 TEST_F(DrawingTest, TranslucentPicturesBlendOverWhatIsBehind) {
@@ -23,6 +30,49 @@ TEST_F(DrawingTest, TranslucentPicturesBlendOverWhatIsBehind) {
   EXPECT_THAT(pixelAt({100, 100}), looksLike({128, 0, 127, 255}));
   sprite->setOpacity(128);
   EXPECT_THAT(pixelAt({100, 100}), looksLike({64, 0, 191, 255}));
+}
+
+TEST_F(DrawingTest, LeavingOutAPicturesClearPartsChangesNoPixel) {
+  Sprite* sprite = show(mostlyClearSprite(), Vec2{320.3f, 480.6f});
+  const SpriteFrame trimmed = sprite->getSpriteFrame();
+  RenderTexture* copy = show(RenderTexture::create({160, 160}));  // of which nothing is known, so all is drawn
+  copy->setVisible(false);
+  Sprite* original = Sprite::createWithSpriteFrame(trimmed);
+  original->setAnchorPoint({});
+  original->setFlippedY(true);
+  copy->drawNode(*original);
+
+  struct Case {
+    Rect part;
+    float degrees;
+    bool flipped;
+  };
+  sprite->setScale(3.7f);
+  for (const auto& [part, degrees, flipped] : {Case{trimmed.rect, 0, false}, Case{trimmed.rect, 33, true},
+                                               Case{{{40, 20}, {100, 90}}, -100, false},
+                                               Case{{{64, 0}, {96, 160}}, 0, true}}) {  // only filtering reaches in
+    sprite->setRotation(degrees);
+    sprite->setFlippedX(flipped);
+    sprite->setFlippedY(flipped);
+    const auto shotOf = [sprite](const SpriteFrame& frame) {
+      sprite->setSpriteFrame(frame);
+      return Director::getInstance().takeScreenshot();
+    };
+    const RefPtr<Image> whole = shotOf({copy->getTexture(), part});
+    const RefPtr<Image> shot = shotOf({trimmed.texture, part});
+    const auto alike = [](Color4B a, Color4B b) { return std::abs(a.r - b.r) <= 3; };
+    EXPECT_TRUE(std::ranges::any_of(whole->getPixels(), [](Color4B pixel) { return pixel.r > 50; }));
+    EXPECT_TRUE(std::ranges::equal(whole->getPixels(), shot->getPixels(), alike)) << degrees << ' ' << flipped;
+  }
+}
+
+TEST_F(DrawingTest, ClearPartsStillCountWhereTheyReplaceOrMask) {
+  show(LayerColor::create(kBlue));
+  show(mostlyClearSprite(), Vec2{100, 100})->setBlendFunc(kBlendReplace);
+  show(ClippingNode::create(mostlyClearSprite()), Vec2{400, 400})
+      ->addChild(Sprite::create(writePicture("green.png", {200, 200}, kGreen)));
+  EXPECT_THAT(pixelAt({170, 170}), testing::Not(looksLike(kBlue)));
+  EXPECT_THAT(pixelAt({470, 470}), looksLike(kGreen));
 }
 
 TEST_F(DrawingTest, AnInvertedClipHidesTheStencilsWholeRectangle) {

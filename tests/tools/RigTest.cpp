@@ -39,6 +39,12 @@ TEST_F(RigTest, SheetCoordinatesBecomeBoneSpacesWithYUp) {
   EXPECT_EQ(page().at("regions").at("small").at(2), 10);
 }
 
+TEST_F(RigTest, AnEmptySlotKeepsItsSizeAndTakesOnePixelOfThePage) {
+  ASSERT_EQ(bakeRig(R"("slots": [{"name": "make", "show": [], "box": [0, 0, 512, 256]}])").baked, 3);
+  EXPECT_EQ(skeleton().at("slots").at(0).at("attachment").at("size"), Json::parse("[512, 256]"));
+  EXPECT_EQ(page().at("regions").at("make"), Json::parse("[2, 2, 1, 1]"));
+}
+
 TEST_F(RigTest, EachRegionIsFramedByItsOwnEdgePixels) {
   ASSERT_EQ(bakeRig(R"("slots": [{"name": "ff0000ff", "show": ["face"]}, {"name": "0000ffff", "show": ["skirt"]},
       {"name": "00000000", "show": [], "box": [0, 0, 90, 20]},

@@ -69,7 +69,9 @@ void bakeRig(const Rig& rig, const Paths& files, const std::string& image) {
         Picture::Rendering rendering = slot.picture->render();
         slots.back()["attachment"] = slot.attachment(rendering.box, rig.bones);
         names.push_back(slot.name);
-        pictures.push_back(std::move(rendering.bitmap));
+        // Many slots wait empty for what the game puts there, and one pixel stretches to any size.
+        const bool isClear = std::ranges::all_of(rendering.bitmap.pixels(), [](uint32_t pixel) { return pixel == 0; });
+        pictures.push_back(isClear ? Bitmap(1, 1) : std::move(rendering.bitmap));
       });
     }
   }

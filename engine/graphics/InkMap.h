@@ -1,0 +1,29 @@
+// Knows roughly where a picture is not clear, so that drawing can leave the rest out.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/graphics/Image.h"
+
+namespace velmaroth {
+
+class InkMap final {
+ public:
+  /// Knows nothing, and so finds ink everywhere.
+  InkMap() = default;
+  explicit InkMap(const Image& image);
+
+  /// The part of the box outside which filtering can only give clear pixels; nothing when that is all of it. Both are
+  /// in texture coordinates.
+  std::optional<Rect> trim(const Rect& box) const;
+
+ private:
+  Size _pixels;
+  int _columns = 0;
+  int _rows = 0;
+  std::vector<std::uint8_t> _cells;  ///< 0 for a clear one
+};
+
+}  // namespace velmaroth
