@@ -41,6 +41,12 @@ std::optional<Rect> inkedPart(const Texture2D& texture, const UvRect& uv) {
   return Rect::around(std::array{share(ink->minX(), ink->minY()), share(ink->maxX(), ink->maxY())});
 }
 
+bool covers(std::span<const Vertex> quad, const Rect& area) {
+  const Vec2 corner = quad[0].position;
+  const Rect inQuad = Affine{quad[1].position - corner, quad[2].position - corner, corner}.inverse().boxOf(area);
+  return inQuad.minX() >= 0 && inQuad.minY() >= 0 && inQuad.maxX() <= 1 && inQuad.maxY() <= 1;
+}
+
 GLint whole(float pixels) {
   return static_cast<GLint>(std::lround(pixels));
 }
@@ -48,7 +54,10 @@ GLint whole(float pixels) {
 }  // namespace
 
 Renderer::Renderer()
-    : _plain(kPlainShader), _flat(kFlatShader), _alphaTested(kAlphaTestedShader), _white(RefPtr<Texture2D>::adopt(new Texture2D)) {
+    : _plain(kPlainShader),
+      _flat(kFlatShader),
+      _alphaTested(kAlphaTestedShader),
+      _white(RefPtr<Texture2D>::adopt(new Texture2D)) {
   const Image white(1, 1, {{255, 255, 255, kOpaque}});
   _white->initWithImage(&white);
   glDisable(GL_DITHER);
@@ -162,6 +171,12 @@ void Renderer::batch(Texture2D& texture, std::span<const Vertex> vertices, std::
   const std::uint8_t alpha = vertices.front().color.a;
   if (alpha == 0 && !_maskThreshold) return;
   if (alpha == kOpaque && texture.isOpaque() && blend == kBlendPremultiplied) blend = kBlendReplace;
+  // A step's backdrop comes straight after its scene's, and hides it.
+  if (blend == kBlendReplace && !_maskThreshold && indices.data() == kQuadIndices.data() &&
+      covers(vertices, _targets.back().clip)) {
+    _vertices.clear();
+    _indices.clear();
+  }
 
   if (_texture != &texture || _blend != blend || _vertices.size() + vertices.size() > kBatchVertices) {
     flush();

@@ -22,6 +22,39 @@ Color4B premultiply(Color4B pixel) {
   return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
+std::vector<std::uint32_t> readBack(GLuint texture, int width, int height) {
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+  glDeleteFramebuffers(1, &framebuffer);
+  return pixels;
+}
+
+/// The mean of each two by two pixels, worked out for two channels at a time.
+std::vector<std::uint32_t> halved(const std::vector<std::uint32_t>& pixels, int width, int height) {
+  constexpr std::uint32_t kEveryOther = 0x00ff00ff;
+  constexpr std::uint32_t kRounding = 0x00020002;
+  std::vector<std::uint32_t> result;
+  result.reserve(pixels.size() / 4);
+  for (int row = 0; row + 1 < height; row += 2) {
+    for (int column = 0; column + 1 < width; column += 2) {
+      const std::uint32_t* corner = &pixels[row * width + column];
+      const auto mean = [&](unsigned shift) {
+        const auto at = [&](int offset) { return corner[offset] >> shift & kEveryOther; };
+        return ((at(0) + at(1) + at(width) + at(width + 1) + kRounding) / 4 & kEveryOther) << shift;
+      };
+      result.push_back(mean(0) | mean(8));
+    }
+  }
+  return result;
+}
+
 bool hasExtension(const char* name) {
   return std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), name) != nullptr;
 }
@@ -56,9 +89,15 @@ void Texture2D::prepareForShrinking() {
   if (isEmpty() || _hasSmallerCopies || !kCanShrinkAnySize) return;
   _hasSmallerCopies = true;
   glBindTexture(GL_TEXTURE_2D, _name);
-  // At a third of its size GL would enlarge the quarter copy, which blurs; the half copy is enough.
-  if (kCanLimitCopies) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, 1);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  if (kCanLimitCopies && _width > 1 && _height > 1) {
+    // At a third of its size GL would enlarge a quarter copy, which blurs; the half copy is enough. It is worked out
+    // here, since software GL would stop to compile shaders for it in every run.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, 1);
+    glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA, _width / 2, _height / 2, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 halved(readBack(_name, _width, _height), _width, _height).data());
+  } else {
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 

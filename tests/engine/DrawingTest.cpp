@@ -48,9 +48,9 @@ TEST_F(DrawingTest, LeavingOutAPicturesClearPartsChangesNoPixel) {
     bool flipped;
   };
   sprite->setScale(3.7f);
-  for (const auto& [part, degrees, flipped] : {Case{trimmed.rect, 0, false}, Case{trimmed.rect, 33, true},
-                                               Case{{{40, 20}, {100, 90}}, -100, false},
-                                               Case{{{64, 0}, {96, 160}}, 0, true}}) {  // only filtering reaches in
+  for (const auto& [part, degrees, flipped] :
+       {Case{trimmed.rect, 0, false}, Case{trimmed.rect, 33, true}, Case{{{40, 20}, {100, 90}}, -100, false},
+        Case{{{64, 0}, {96, 160}}, 0, true}}) {  // only filtering reaches in
     sprite->setRotation(degrees);
     sprite->setFlippedX(flipped);
     sprite->setFlippedY(flipped);
@@ -73,6 +73,17 @@ TEST_F(DrawingTest, ClearPartsStillCountWhereTheyReplaceOrMask) {
       ->addChild(Sprite::create(writePicture("green.png", {200, 200}, kGreen)));
   EXPECT_THAT(pixelAt({170, 170}), testing::Not(looksLike(kBlue)));
   EXPECT_THAT(pixelAt({470, 470}), looksLike(kGreen));
+}
+
+TEST_F(DrawingTest, ABackdropShowsWhereverTheNextOneDoesNotHideIt) {
+  show(Sprite::create(writePicture("under.png", {700, 1000}, kBlue)), Vec2{320, 480});
+  Sprite* over = show(Sprite::create(writePicture("over.png", {700, 1000}, kRed)), Vec2{320, 480});
+  EXPECT_THAT(pixelAt({2, 2}), looksLike(kRed));
+  over->setOpacity(128);
+  EXPECT_THAT(pixelAt({2, 2}), looksLike({128, 0, 127, 255}));
+  over->setOpacity(kOpaque);
+  over->setRotation(-30);
+  EXPECT_THAT(pixelAt({2, 2}), looksLike(kBlue));
 }
 
 TEST_F(DrawingTest, AnInvertedClipHidesTheStencilsWholeRectangle) {
