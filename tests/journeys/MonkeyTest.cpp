@@ -30,6 +30,7 @@ std::vector<Start> listStarts() {
     names.insert(file.path().stem());
   }
   std::vector<Start> starts;
+  starts.reserve(names.size());
   for (const std::string& name : names) starts.push_back({name, starts.size()});
   return starts;
 }
