@@ -71,7 +71,7 @@ class DamageTest : public JourneyTest {
     std::invoke(stop.enter, Enter::getInstance());
     play(format("until setting out\nuntil _%s\nwait 1.1", stop.screen));
     for (int step = 0; step < stop.stepsOn; ++step) {
-      find<StepScene>()->uiTouchClick(*scene().findByName<Widget>("BottomNext"), TouchPhase::Ended);
+      find<StepScene>()->uiTouchClick(*find<UIButtonLayer>()->getNextButton(), TouchPhase::Ended);
       play("wait 1.1");
     }
   }
