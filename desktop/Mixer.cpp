@@ -20,6 +20,13 @@ constexpr int kForever = -1;
 
 enum Group { kOnce = 1, kLooping = 2 };
 
+/// An effect is decoded whole, so its stream is closed here: the mixer leaves it open when a cut file fails.
+Mix_Chunk* decodeEffect(SDL_RWops* stream, int /*freeStream*/) {
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, SDL_FALSE);
+  SDL_RWclose(stream);
+  return chunk;
+}
+
 /// Reads through a stream, so that the decoder is chosen by the content and not by the name.
 template <class T>
 T* fetch(auto& cache, const SoundFile& sound, T* (*decode)(SDL_RWops*, int), void (*free)(T*)) {
@@ -61,7 +68,7 @@ Mixer::~Mixer() {
 }
 
 void Mixer::playEffect(SoundId id, const SoundFile& sound, Loop loop) {
-  Mix_Chunk* chunk = fetch(_effects, sound, Mix_LoadWAV_RW, Mix_FreeChunk);
+  Mix_Chunk* chunk = fetch(_effects, sound, decodeEffect, Mix_FreeChunk);
   if (!chunk) return;
   const bool isFull = Mix_Playing(kAllChannels) == kChannels;
   const int channel =
