@@ -17,6 +17,7 @@ constexpr int kEyeZ = 65534;
 constexpr int kMaskZ = 10;
 constexpr float kClearSeconds = 0.5f;
 constexpr float kReturnSeconds = 0.35f;
+constexpr const char* kClosedEyes = "close_eye";  // its picture goes once both eyes are free
 
 struct DefaultEyeMask_1 final : Creatable<DefaultEyeMask_1, Effect> {
   void execute(Tool* tool, bool /*active*/) override {
@@ -172,7 +173,8 @@ void LogicEyeMask_1::maskClicked(EventCustom& event) {
   ToolManager::executeEffect(tool, ToolMoment::After);
 
   const Skin* otherEye = skinOf(eye->name == _leftBoneName ? _rightBoneName : _leftBoneName);
-  Skin* closedLids = skinOf("close_eye");
+  const Bone* lids = _armature ? _armature->getBone(kClosedEyes) : nullptr;
+  Node* closedLids = lids ? lids->getDisplayNode() : nullptr;
   if (closedLids && otherEye && otherEye->getOpacity() == 0) closedLids->setOpacity(0);
 }
 

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "Classes/component/depends/Bones.h"
 #include "Classes/component/effect/ArmatureLogics.h"
 #include "Classes/component/effect/LogicEyeMask_1.h"
 #include "engine/animation/SkeletonAnimation.h"
@@ -354,6 +355,8 @@ TEST_F(EyeMaskTest, AMaskStaysOnAnEyeUntilTheEyeIsTapped) {
   EXPECT_EQ(masksOnTool(), std::pair(0, 255));
   EXPECT_THAT(_tool->getUseSprite()->getPosition(), isNear(_tool->getOriginUse()));
   EXPECT_EQ(display("close_eye").getOpacity(), kOpaque);
+  // The lids may show any picture, not only the armature's own.
+  bones::showDisplay(*_figure->getBone("close_eye"), Sprite::create("white.png"));
   tap(kRightEye);
   EXPECT_EQ(display("close_eye").getOpacity(), 0);
 }
