@@ -32,6 +32,16 @@ TEST_F(SplashTest, IgnoresThePlayerFadesHomeAfterFourSecondsAndFreesItsPicture) 
   EXPECT_EQ(TextureCache::getInstance().getTextureForKey("default/studio_loading.jpg"), nullptr);
 }
 
+// A host that made its own surface must keep it: a second view would draw where nobody looks.
+TEST_F(SplashTest, LaunchKeepsTheViewThatTheHostGaveAndStartsOnTheSplash) {
+  Director& director = Director::getInstance();
+  const GLView* hosts = director.getGLView();
+  ASSERT_TRUE(Application::getInstance()->onLaunch());
+  frame();
+  EXPECT_EQ(director.getGLView(), hosts);
+  EXPECT_NE(running<DefaultScene>(), nullptr);
+}
+
 TEST_F(SplashTest, AChainOfSheetsPlaysFrameByFrameAndEndsByGoingHome) {
   const std::string sheet = writePicture("sheet.png", {40, 40}, {{kRed, kGreen}, {kBlue, kSolidBlack}});
   open<DefaultScene>().playAnim(2, 2, 3, {50, 50}, sheet, 0, 0.1f);
