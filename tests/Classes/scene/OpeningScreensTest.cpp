@@ -182,7 +182,7 @@ TEST_F(StoryTest, IsLeftOnceWhenSkipIsPressedTwiceOrJustBeforeTheEnd) {
     EXPECT_THAT(device().textsOf("stop"), ElementsAre("sound/story/story.mp3", "bgmsound/Pencil1.mp3"));
     wait(0.1f);
     tap(view("skip"));
-    wait(0.3f);
+    wait(0.25f);  // the first entry has begun, and a second would come within the next 0.1 s
     const WeakPtr<Scene> loading = dynamic_cast<TransitionFade&>(scene()).getIncoming();
     wait(1);
     EXPECT_EQ(loading, &scene());
