@@ -200,6 +200,11 @@ TEST_F(StoryTest, NothingOfItOutlivesItsScreen) {
   wait(23);
   EXPECT_EQ(scene().getChildren().size(), locks);
   EXPECT_FALSE(isLeaving());
+
+  open<StoryScene>().gotoNextScene();  // skipped, and then left another way before the map is entered
+  run(Scene::create());
+  wait(1);
+  EXPECT_FALSE(isLeaving());
 }
 
 using MapTest = GameTest;
