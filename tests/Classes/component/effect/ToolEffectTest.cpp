@@ -1,5 +1,7 @@
 #include <random>
 
+#include "framework/tools/Effect.h"
+#include "tests/Classes/GameTest.h"
 #include "tests/framework/ToolBench.h"
 
 namespace velmaroth {
@@ -168,6 +170,38 @@ TEST_F(ToolEffectTest, AClickEffectWithNothingToMoveDoesNotLockTheTool) {
   const Tool& hidden = stand(rowWith({"DefaultPlain", "none", "none", "none", "ClickShadow_2_1"}), {500, 100});
   tap(hidden);
   EXPECT_FALSE(hidden.isActionLock());
+}
+
+class ToolTablesTest : public GameTest {};
+
+// A name that nobody registered leaves its tool without motion or without effect on the model, and says so only in the
+// log.
+TEST_F(ToolTablesTest, EveryEffectAndLogicThatTheTablesOrTheToolFamiliesNameIsBuilt) {
+  std::vector<std::string> effects{"DefaultBottleLogic_1",   "DefaultBottleLogic_2", "UsingBottleLogic_1",
+                                   "AfterBottleLogic_1",     "ClickBottleLogic_1",   "DefaultShadow_8",
+                                   "DefaultShadow_8_action", "DefaultEyeMask",       "UsingEyeMask",
+                                   "AfterEyeMask",           "ClickEyeMask",         "DefaultNext_Scale",
+                                   "ClickShadow_1_1",        "ClickShadow_2_1",      "Click_Switch_1",
+                                   "MyUsingShadow_3",        "MyAfterShadow_4",      "MyUsingShadow_3_ext",
+                                   "MyUsingShadow_11",       "MyClickShadow_1",      "MyUsingShadow_6"};
+  std::vector<std::string> logics;
+  for (const char* table : {"makeup/tool/MakeConfig1076.csv", "hairspa/hairspa.csv"}) {
+    const std::vector<ToolRow> rows = readToolTable(table);
+    EXPECT_FALSE(rows.empty()) << table;
+    for (const ToolRow& row : rows) {
+      effects.insert(effects.end(), row.effects.values.begin(), row.effects.values.end());
+      logics.push_back(row.logic);
+    }
+  }
+  const auto isNoClass = [](const std::string& name) { return name.empty() || name == "none"; };
+  std::erase_if(effects, isNoClass);
+  std::erase_if(logics, isNoClass);
+  for (const std::string& name : effects) {
+    EXPECT_NE(dynamic_cast<Effect*>(RuntimeFactory::getRuntimeByName(name)), nullptr) << name;
+  }
+  for (const std::string& name : logics) {
+    EXPECT_NE(dynamic_cast<OperateLogic*>(RuntimeFactory::getRuntimeByName(name)), nullptr) << name;
+  }
 }
 
 }  // namespace
