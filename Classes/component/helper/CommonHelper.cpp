@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ImageView.h"
+#include "framework/layers/StudioLayer.h"
 
 namespace velmaroth {
 namespace {
@@ -21,7 +22,7 @@ constexpr Size kEnterMarkerSize{100, 100};
 constexpr Size kScaleMarkerSize{50, 50};
 constexpr float kScaleMarkerOffset = 35;
 
-CommonHelper::NodeCallback onRelease(std::function<void()> action) {
+CommonHelper::NodeCallback onNodeRelease(std::function<void()> action) {
   return [action = std::move(action)](_EventParams event) {
     if (event.type == TouchPhase::Ended && action) action();
   };
@@ -74,9 +75,7 @@ void CommonHelper::lockScreen() {
 }
 
 Widget* CommonHelper::findViewByName(Node* root, const std::string& name, const Widget::TouchCallback& callback) {
-  Widget* widget = root ? root->findByName<Widget>(name) : nullptr;
-  if (widget && callback) widget->setTouchCallback(callback);
-  return widget;
+  return StudioLayer::findViewByName<Widget>(root, name, callback);
 }
 
 void CommonHelper::addWidgetEvent(Widget* root, const std::string& name, const Widget::TouchCallback& callback) {
@@ -248,7 +247,7 @@ void CommonHelper::debugRect(const Rect& rect, Node* parent) const {
   LayerColor* marker = createLayerColor(rect, kMarkerColor);
   marker->setAnchorPoint({});
   parent->addChild(marker, kTopOrder);
-  addNodeMoveEvent(marker, onRelease([marker] {
+  addNodeMoveEvent(marker, onNodeRelease([marker] {
                      const Rect box = marker->getBoundingBox();
                      logLine("Rect(%.01f, %.01f, %.01f, %.01f);", box.minX(), box.minY(), box.size.width,
                              box.size.height);
@@ -259,12 +258,12 @@ void CommonHelper::debugEnter(Vec2 position, Node* parent, std::function<void()>
   if (!_debugging || !parent) return;
   LayerColor* marker = createLayerColor({position, kEnterMarkerSize}, kMarkerColor);
   parent->addChild(marker, kTopOrder);
-  addNodeEvent(marker, onRelease(std::move(action)));
+  addNodeEvent(marker, onNodeRelease(std::move(action)));
 }
 
 void CommonHelper::debugPosition(Node* node, Vec2 origin) const {
   if (!_debugging) return;
-  addNodeMoveEvent(node, onRelease([node, origin] {
+  addNodeMoveEvent(node, onNodeRelease([node, origin] {
                      const Vec2 offset = node->getPosition() - origin;
                      logLine("%s: Vec2(%.2ff, %.2ff)", node->getName(), offset.x, offset.y);
                    }));
@@ -276,7 +275,7 @@ void CommonHelper::debugScale(Node* node, float step) const {
     const Vec2 centre = node->getContentCentre() + Vec2{side * kScaleMarkerOffset, 0};
     LayerColor* marker = createLayerColor({centre, kScaleMarkerSize}, kMarkerColor);
     node->addChild(marker);
-    addNodeEvent(marker, onRelease([node, change = side * step] {
+    addNodeEvent(marker, onNodeRelease([node, change = side * step] {
                    node->setScale(node->getScale() + change);
                    logLine("scaleX:%f, scaleY:%f", node->getScaleXY().x, node->getScaleXY().y);
                  }));
