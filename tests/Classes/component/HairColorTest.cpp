@@ -20,12 +20,20 @@ class HairColorTest : public StageTest {
 TEST_F(HairColorTest, ThePresetsGiveExactColours) {
   constexpr Color4B kBrown{120, 60, 20, 255};
   constexpr Color4B kGrey{128, 128, 128, 255};
+  // Worked out by hand: the light tone of the hair, whose middle channel is lifted toward white; a hue turned past a
+  // full circle; and the small push of saturation of preset 4 on a colour far from full saturation.
+  constexpr Color4B kLightHair{255, 223, 176, 255};
+  constexpr Color4B kViolet{200, 0, 255, 255};
   const std::vector<std::tuple<Color4B, int, Color4B>> cases{{kRed, 1, {173, 243, 12, 255}},
                                                              {kRed, 2, {188, 5, 249, 255}},
                                                              {kRed, 3, {0, 43, 255, 255}},
                                                              {kRed, 4, {255, 0, 216, 255}},
                                                              {kBrown, 1, {51, 116, 24, 255}},
                                                              {kBrown, 3, {44, 20, 120, 255}},
+                                                             {kBrown, 4, {120, 20, 65, 255}},
+                                                             {kLightHair, 1, {186, 252, 179, 255}},
+                                                             {kLightHair, 3, {207, 176, 255, 255}},
+                                                             {kViolet, 1, {243, 31, 12, 255}},
                                                              {kGrey, 1, kGrey},
                                                              {kSolidBlack, 4, kSolidBlack}};
   for (const auto& [color, preset, expected] : cases) EXPECT_EQ(dyed(color, preset), expected) << "preset " << preset;
