@@ -91,7 +91,7 @@ TEST_P(CarriedLookTest, ThePaintedFaceAndTheDyedHairArriveUprightAndInPlaceOnBot
   EXPECT_LT(shownOnHead(*face, kFaceBox, kLips), 0.3f) << "the paint must differ from her bare lips to prove anything";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CarriedLookTest, testing::Values(Size{640, 960}, Size{720, 1600}));
+INSTANTIATE_TEST_SUITE_P(Screens, CarriedLookTest, testing::Values(Size{640, 960}, Size{720, 1600}, Size{768, 1024}));
 
 TEST_F(StylingJourneyTest, TheSalonWorksStraightFromTheMapAndHandsOnItsHeadwear) {
   openFromMap("1");
