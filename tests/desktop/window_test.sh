@@ -38,6 +38,9 @@ is_asleep() {
   (($(processor_ticks) - before <= 1))
 }
 processor_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+# Where the window stands on the screen.
+place() { xdotool getwindowgeometry "$window" | sed -n 's/^ *Position: \([-0-9]*,[-0-9]*\).*/\1/p'; }
+is_back() { [[ $(place) == "$placed" ]]; }
 
 # Takes a point of the design frame. After the resize that is shown at a quarter of its size, between bars 120 wide.
 point_at() { xdotool mousemove --window "$window" $((120 + $1 / 4)) $(((960 - $2) / 4)); }
@@ -72,11 +75,15 @@ repeat_until "screen: dorvi2.0_map" 1 click 578 898
 repeat_until "touch ~~~ 5" 1 click 528 198
 eventually logged "the first step is ready"
 
+placed=$(place)
+[[ -n $placed ]] || fail "the window has no place"
 xdotool windowminimize "$window"
 eventually logged "in the background"
 eventually is_asleep
 xdotool windowactivate --sync "$window"
 eventually logged "in the foreground"
+# The window manager moves a restored window back in steps, and a click on its way would miss it.
+eventually is_back
 
 click_next
 eventually logged "the next step is ready" 1
