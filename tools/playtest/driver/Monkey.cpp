@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/tools/Tool.h"
-#include "framework/widgets/Adapter.h"
 #include "tools/playtest/driver/Aim.h"
 
 namespace velmaroth::playtest {
@@ -21,14 +20,6 @@ constexpr int kSlideFrames = 45;
 
 Rect inWorld(const Rect& area) {
   return {fromDesign(area.origin), area.size};
-}
-
-std::vector<Node*> itemsIn(const Survey& survey) {
-  std::vector<Node*> items;
-  for (const GridView* grid : survey.all<GridView>()) {
-    if (const Adapter* adapter = grid->getAdapter()) std::ranges::copy(adapter->getItems(), std::back_inserter(items));
-  }
-  return items;
 }
 
 bool isAskedToQuit() {
@@ -110,7 +101,7 @@ void Monkey::useTool() {
   if (!tool) return tap();
   tapAt(*tool);
   pause(kSlideFrames);
-  if (const auto item = pickInView(itemsIn(Survey()))) tapAt(*item);
+  if (const auto item = pickInView(Survey().findItems())) tapAt(*item);
   pause(kSlideFrames);
   rubWith(*tool, inWorld(kHead), chance(40) ? kLongRubMoves : between(10, 80));
 }
@@ -164,12 +155,10 @@ void Monkey::idle() {
 }
 
 Vec2 Monkey::pickTouchable() {
-  const Survey survey;
   const bool mayLeave = chance(10);
-  std::vector<Node*> nodes = itemsIn(survey);
-  for (Node* node : survey.all()) {
-    const bool touchable = dynamic_cast<Tool*>(node) || listensToTouches(*node);
-    if (touchable && (mayLeave || std::ranges::count(kWaysOut, node->getName()) == 0)) nodes.push_back(node);
+  std::vector<Node*> nodes = Survey().findTouchables();
+  if (!mayLeave) {
+    std::erase_if(nodes, [](const Node* node) { return std::ranges::count(kWaysOut, node->getName()) > 0; });
   }
   const auto point = pickInView(nodes);
   return point ? *point : pickDestination();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/Director.h"
+#include "framework/tools/Tool.h"
+#include "framework/widgets/Adapter.h"
 
 namespace velmaroth::playtest {
 
@@ -21,6 +23,22 @@ void Survey::collect(Node& node) {
   std::for_each(children.begin(), front, [this](Node* child) { collect(*child); });
   _frontToBack.push_back(&node);
   std::for_each(front, children.end(), [this](Node* child) { collect(*child); });
+}
+
+std::vector<Node*> Survey::findItems() const {
+  std::vector<Node*> items;
+  for (const GridView* grid : all<GridView>()) {
+    if (const Adapter* adapter = grid->getAdapter()) std::ranges::copy(adapter->getItems(), std::back_inserter(items));
+  }
+  return items;
+}
+
+std::vector<Node*> Survey::findTouchables() const {
+  std::vector<Node*> found = findItems();
+  for (Node* node : _frontToBack) {
+    if (dynamic_cast<Tool*>(node) || listensToTouches(*node)) found.push_back(node);
+  }
+  return found;
 }
 
 const Node* Survey::findCover(const Node& node) const {

@@ -23,6 +23,11 @@ class Survey final {
     return found;
   }
 
+  /// The items of the shown grids, in order.
+  std::vector<Node*> findItems() const;
+  /// What a finger can land on: the items of the grids, the tools, and the nodes that listen to touches, frontmost
+  /// first but for the items, which come first.
+  std::vector<Node*> findTouchables() const;
   /// The layer, a lock or a dialog, that keeps touches from the node; null when there is none.
   const Node* findCover(const Node& node) const;
   /// The centre of that slot in the frontmost skeleton that has it.
