@@ -22,7 +22,9 @@ void FigureLook::wearChosen(Names categories) {
 void FigureLook::wearChosenHair() {
   const GameData& data = *GameData::getInstance();
   _hairStyle = data.getHairStyle();
-  if (_hairStyle > 1) changeBoneSkin("hair_1", "style", _hairStyle);
+  // A colour goes on the style's own pictures, which need not be put on first. What a short style hides, the
+  // undressing has hidden.
+  if (_hairStyle > 1 && data.getHairPureColor() <= 0) changeBoneSkin("hair_1", "style", _hairStyle);
   if (data.getHairPureColor() > 0) changeBoneSkin("hair_1", "pure", data.getHairPureColor());
   if (data.getHairMixColor() > 0) changeBoneSkin("hair_1", "mix", data.getHairMixColor());
   if (data.getHairHighLight() > 0) changeBoneSkin("tiaoran_1", "highlight", data.getHairHighLight());
