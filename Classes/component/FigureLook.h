@@ -9,6 +9,8 @@ class FigureLook : public CharacterLook {
  public:
   virtual ~FigureLook() = default;
 
+  static constexpr const char* kFigurePicture = "animation/dress/skeleton.png";  ///< the page of the figure's atlas
+
   /// Puts on item `number` of a category. A dress takes the place of top and bottom, and either of them the dress's.
   virtual void changeClothes(const std::string& category, long number, bool /*unused*/ = true);
   /// Puts a hair style, colour, mix or highlight on a slot; true when there was such a picture.

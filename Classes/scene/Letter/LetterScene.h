@@ -23,6 +23,7 @@ class LetterScene final : public StepScene {
   LetterBaseLayer* adopt(LetterBaseLayer* layer);
 
   LetterStepType _step = LetterStepType::None;
+  std::vector<RefPtr<Texture2D>> _showPictures;  ///< loaded while the card is posted
 };
 
 }  // namespace velmaroth

@@ -1,6 +1,7 @@
 #include "Classes/scene/Letter/LetterShow.h"
 
 #include "engine/action/Actions.h"
+#include "engine/graphics/TextureCache.h"
 #include "framework/services/Analytics.h"
 #include "framework/services/CMAudioUtil.h"
 #include "framework/services/CMVisibleRect.h"
@@ -9,6 +10,8 @@
 namespace velmaroth {
 namespace {
 
+constexpr const char* kBackground = "content/bg/show.jpg";
+constexpr const char* kRateCard = "content/card/rate.png";
 constexpr Vec2 kModelPlace{180, 410};
 constexpr Vec2 kCardPlace{380, 390};
 constexpr int kModelZ = 2;
@@ -27,12 +30,20 @@ void makeDraggable(Node* node) {
 
 bool LetterShow::init() {
   if (!initWithStepType(LetterStepType::Show)) return false;
-  setBackground("content/bg/show.jpg");
+  setBackground(kBackground);
   initModel();
   replaceModel();
   initPhotoShowWidget();
   announceStep();
   return true;
+}
+
+void LetterShow::preloadPictures(const std::function<void(Texture2D*)>& keep) {
+  for (const char* picture : {kBackground, kRateCard, kFigurePicture}) {
+    TextureCache::getInstance().addImageAsync(picture, [keep](Texture2D* texture) {
+      if (texture) keep(texture);
+    });
+  }
 }
 
 void LetterShow::initModel() {
@@ -41,7 +52,7 @@ void LetterShow::initModel() {
   addToContentLayer(model, kModelZ);
   makeDraggable(model);
 
-  Sprite* card = Sprite::create("content/card/rate.png");
+  Sprite* card = Sprite::create(kRateCard);
   CMVisibleRect::setPosition(card, kCardPlace);
   addToContentLayer(card, kCardZ);
   makeDraggable(card);

@@ -12,6 +12,8 @@ class LetterShow final : public LetterBaseLayer, public FigureLook, public Photo
   LetterShow() : Photographer(*this, PhotoStyle::Portrait) {}
   static LetterShow* create() { return make<LetterShow>(); }
   bool init();
+  /// Loads in the background the pictures that the step always shows, and hands each that loads to `keep`.
+  static void preloadPictures(const std::function<void(Texture2D*)>& keep);
 
   /// Places the model and the card, and lets the player drag either.
   void initModel();
