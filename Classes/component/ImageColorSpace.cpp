@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
+#include <future>
+#include <span>
 
 #include "engine/core/Log.h"
 
@@ -138,6 +141,20 @@ class ColorShift final {
   Table _atLightness{atLightness};
 };
 
+/// Each pixel is changed on its own, so the parts of a picture are worked on side by side: a hair style is recoloured
+/// inside a single frame.
+void inParts(std::span<Color4B> pixels, const std::function<void(std::span<Color4B>)>& work) {
+  constexpr std::size_t kParts = 4;
+  const std::size_t size = (pixels.size() + kParts - 1) / kParts;
+  std::vector<std::future<void>> others;
+  for (std::size_t start = size; start < pixels.size(); start += size) {
+    others.push_back(
+        std::async(std::launch::async, work, pixels.subspan(start, std::min(size, pixels.size() - start))));
+  }
+  work(pixels.first(std::min(size, pixels.size())));
+  for (auto& other : others) other.get();
+}
+
 }  // namespace
 
 Image* ImageColorSpace::imageWithHSB(Image* image, int hue, int saturation, int brightness) {
@@ -151,11 +168,13 @@ Image* ImageColorSpace::imageWithHSB(Image* image, int hue, int saturation, int 
   const ColorShift shift(hue, fromPercent(saturation));
   const int brightnessStep = fromPercent(brightness);
   std::vector<Color4B> pixels(image->getPixels().begin(), image->getPixels().end());
-  for (Color4B& pixel : pixels) {
-    if (pixel.r == 0 && pixel.g == 0 && pixel.b == 0) continue;
-    const Rgb shifted = shift.adjustHueSaturation({pixel.r, pixel.g, pixel.b});
-    setRGB(&pixel, adjustBrightness(shifted, pixel.a, brightnessStep));
-  }
+  inParts(pixels, [&](std::span<Color4B> part) {
+    for (Color4B& pixel : part) {
+      if (pixel.r == 0 && pixel.g == 0 && pixel.b == 0) continue;
+      const Rgb shifted = shift.adjustHueSaturation({pixel.r, pixel.g, pixel.b});
+      setRGB(&pixel, adjustBrightness(shifted, pixel.a, brightnessStep));
+    }
+  });
   return autoreleased<Image>(image->getWidth(), image->getHeight(), std::move(pixels));
 }
 
