@@ -1,11 +1,22 @@
 #include "tests/journeys/JourneyTest.h"
 
+#include <algorithm>
+
 namespace velmaroth {
 namespace {
 
 constexpr std::size_t kTraceShown = 3000;  // bytes from its end
 
 }  // namespace
+
+std::vector<std::string> listStartNames() {
+  std::vector<std::string> names;
+  for (const auto& file : std::filesystem::directory_iterator(VELMAROTH_SOURCE_DIR "/tests/journeys/starts")) {
+    names.push_back(file.path().stem());
+  }
+  std::ranges::sort(names);
+  return names;
+}
 
 void JourneyTest::launch(const Setup& setup) {
   if (_driver) throw std::logic_error("the game has been launched already");

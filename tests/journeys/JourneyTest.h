@@ -1,10 +1,18 @@
 // The fixture of tests that play the real game, from its launch, by playtest scripts (docs/playtest.md).
 #pragma once
 
+#include <array>
+
 #include "tests/support/StageTest.h"
 #include "tools/playtest/driver/Driver.h"
 
 namespace velmaroth {
+
+/// The screens that the game is played on in the tests: the design's shape, a tall phone's and a tablet's.
+inline constexpr std::array kScreenShapes{Size{640, 960}, Size{720, 1600}, Size{768, 1024}};
+
+/// The names of the scripts in tests/journeys/starts/, each of which reaches one screen or step, in order.
+std::vector<std::string> listStartNames();
 
 /// Each test needs a process of its own. A test fails if the game ever misses an asset.
 class JourneyTest : public testing::Test {

@@ -1,6 +1,5 @@
 // A short, fixed part of what tools/playtest/soak.sh does at length.
 #include <array>
-#include <set>
 
 #include "tests/journeys/JourneyTest.h"
 
@@ -25,13 +24,8 @@ struct Start {
 };
 
 std::vector<Start> listStarts() {
-  std::set<std::string> names;
-  for (const auto& file : std::filesystem::directory_iterator(VELMAROTH_SOURCE_DIR "/tests/journeys/starts")) {
-    names.insert(file.path().stem());
-  }
   std::vector<Start> starts;
-  starts.reserve(names.size());
-  for (const std::string& name : names) starts.push_back({name, starts.size()});
+  for (const std::string& name : listStartNames()) starts.push_back({name, starts.size()});
   return starts;
 }
 
@@ -39,11 +33,10 @@ class RoughPlayTest : public JourneyTest, public testing::WithParamInterface<Sta
 
 TEST_P(RoughPlayTest, LeavesNothingLoopingOrLockedAndTheMapWithinReach) {
   using Ads = SteppedDevice::Ads;
-  constexpr std::array kShapes{Size{640, 960}, Size{720, 1600}, Size{768, 1024}};
   constexpr std::array kAds{Ads::Fail, Ads::Silent, Ads::Open};
   const auto& [name, number] = GetParam();
-  launch({.pixels = kShapes[number % kShapes.size()],
-          .ads = kAds[number / kShapes.size() % kAds.size()],
+  launch({.pixels = kScreenShapes[number % kScreenShapes.size()],
+          .ads = kAds[number / kScreenShapes.size() % kAds.size()],
           .grantsPermission = number % 2 == 0,
           .seed = static_cast<long>(number)});
   play(format("include starts/%s.play\nmonkey 1000\nmap", name));

@@ -12,7 +12,6 @@ namespace velmaroth {
 namespace {
 
 constexpr float kFingertip = 60;  // points of the design frame
-constexpr std::array kShapes{Size{640, 960}, Size{720, 1600}, Size{768, 1024}};
 constexpr std::array<std::string_view, 4> kDialogButtons{"btn_home", "btn_map", "btn_rate", "rate"};
 constexpr std::string_view kSettings = "btn_unfold";
 constexpr int kPlayTurns = 30;
@@ -37,13 +36,9 @@ struct Case {
 };
 
 std::vector<Case> listCases() {
-  std::set<std::string> names;
-  for (const auto& file : std::filesystem::directory_iterator(VELMAROTH_SOURCE_DIR "/tests/journeys/starts")) {
-    names.insert(file.path().stem());
-  }
   std::vector<Case> cases;
-  for (const Size shape : kShapes) {
-    for (const std::string& name : names) cases.push_back({name, shape});
+  for (const Size shape : kScreenShapes) {
+    for (const std::string& name : listStartNames()) cases.push_back({name, shape});
   }
   return cases;
 }
