@@ -1,6 +1,7 @@
 #include "Classes/component/PhotoFrame.h"
 
 #include "engine/action/Actions.h"
+#include "framework/layers/PopLayer.h"
 #include "framework/layers/StudioLayer.h"
 #include "framework/services/CMAudioUtil.h"
 #include "framework/services/CMVisibleRect.h"
@@ -50,12 +51,12 @@ void PhotoFrame::present(RenderTexture& photo, std::optional<float> scale) {
   _photo = &photo;
   mount(photo, scale);
   setVisible(true);
+  // Blocked at once, while the frame still grows: a press that went through to the screen could open something that
+  // the player cannot see.
+  blockScreen();
   _layout->getTimeline().play("in");
   stopAllActions();
-  runAction(after(kOpeningSeconds, [this] {
-    _layout->getTimeline().play("standby", Loop::Yes);
-    blockScreen();
-  }));
+  runAction(after(kOpeningSeconds, [this] { _layout->getTimeline().play("standby", Loop::Yes); }));
   // The screen answers the back key with a dialog, which would open out of reach under the frame.
   _backKey = EventDispatcher::getInstance().addBackKeyHandler([this] {
     close();
@@ -97,8 +98,8 @@ void PhotoFrame::mount(RenderTexture& photo, std::optional<float> scale) {
 
 void PhotoFrame::blockScreen() {
   if (_blocker) return;
-  _blocker = LayerColor::create({});
-  _blocker->addTouchListener(Swallow::Yes).onBegan = [](Touch&) { return true; };
+  // Under the frame's own buttons. It also lets go of the fingers that are down on what it now covers.
+  _blocker = PopLayer::create({});
   addChild(_blocker, kBlockerZ);
 }
 

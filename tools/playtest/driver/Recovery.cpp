@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/SceneController.h"
+#include "Classes/component/PhotoFrame.h"
 #include "Classes/component/Prompts.h"
 #include "Classes/scene/DefaultScene.h"
 #include "Classes/scene/HomeScene.h"
@@ -27,10 +28,12 @@ std::string findUnrest(Player& player) {
   if (!Director::getInstance().takesInput()) return "the game takes no input";
   const Survey survey;
   if (SceneController::getInstance()->isWaiting() || !survey.all<DefaultScene>().empty()) return "the game is loading";
-  if (std::ranges::any_of(survey.all<PopLayer>(),
-                          [](PopLayer* layer) { return layer != PopDialog::getOpenDialog(); })) {
-    return "the screen is locked";
-  }
+  const auto frames = survey.all<PhotoFrame>();
+  const auto isLock = [&frames](PopLayer* layer) {
+    const auto holds = [layer](PhotoFrame* frame) { return isInside(*layer, *frame); };
+    return layer != PopDialog::getOpenDialog() && std::ranges::none_of(frames, holds);
+  };
+  if (std::ranges::any_of(survey.all<PopLayer>(), isLock)) return "the screen is locked";
   if (std::ranges::any_of(survey.all<ToolPageControl>(), &ToolPageControl::isTouchLock)) return "the table is locked";
   if (std::ranges::any_of(survey.all<Tool>(), &Tool::isActionLock)) return "a tool is busy";
   return {};
