@@ -1,7 +1,7 @@
 #include "Classes/component/PhotoFrame.h"
 
 #include "engine/action/Actions.h"
-#include "framework/layers/PopLayer.h"
+#include "framework/layers/PopDialog.h"
 #include "framework/layers/StudioLayer.h"
 #include "framework/services/CMAudioUtil.h"
 #include "framework/services/CMVisibleRect.h"
@@ -57,9 +57,10 @@ void PhotoFrame::present(RenderTexture& photo, std::optional<float> scale) {
   _layout->getTimeline().play("in");
   stopAllActions();
   runAction(after(kOpeningSeconds, [this] { _layout->getTimeline().play("standby", Loop::Yes); }));
-  // The screen answers the back key with a dialog, which would open out of reach under the frame.
+  // The back key closes the frame and goes on to the screen, whose dialog then opens over what was under the frame.
+  // While a dialog is already open the key is the dialog's, and the frame stays as it is under it.
   _backKey = EventDispatcher::getInstance().addBackKeyHandler([this] {
-    close();
+    if (!PopDialog::getOpenDialog()) close();
     return false;
   });
 }

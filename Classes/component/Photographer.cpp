@@ -3,13 +3,14 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
+#include "framework/layers/PopDialog.h"
 #include "framework/services/CMAudioUtil.h"
 
 namespace velmaroth {
 namespace {
 
 constexpr int kFrameInStepZ = 110;
-constexpr int kFrameInSceneZ = 500;
+constexpr int kFrameInSceneZ = PopDialog::kZOrder - 1;  // a dialog that opens while the frame is shown lies over it
 constexpr int kFlashZ = 32767;
 constexpr float kGarmentScale = 0.8f;
 constexpr float kDevelopingSeconds = 0.2f;

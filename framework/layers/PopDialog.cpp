@@ -9,7 +9,6 @@
 namespace velmaroth {
 namespace {
 
-constexpr int kDialogZ = 200;
 constexpr Color4B kVeil{0, 0, 0, 180};
 constexpr float kGrowSeconds = 0.25f;
 constexpr float kSeedScale = 0.2f;
@@ -24,7 +23,7 @@ void PopDialog::showInNode(Node* parent, const std::string& title, Answer yes, N
   auto* dialog = make<PopDialog>(title, std::move(yes), std::move(no), layout);
   if (!dialog) return;
   openDialog = dialog;
-  parent->addChild(dialog, kDialogZ);
+  parent->addChild(dialog, kZOrder);
   dialog->growFrom(from);
 }
 

@@ -10,6 +10,10 @@ class PopDialog final : public PopLayer {
  public:
   using Answer = std::function<void()>;
 
+  /// In the node that a dialog is shown in. Whatever a screen lays over itself lies under this, so that a dialog is
+  /// never hidden.
+  static constexpr int kZOrder = 200;
+
   /// Does nothing while a dialog is open. `title` picks the pictures under "ui/popup/"; "rate" keeps the layout's own.
   /// The dialog grows out of `from`, or out of the centre when that is null. Either answer may be empty.
   static void showInNode(Node* parent, const std::string& title, Answer yes, Node* from, Answer no,
