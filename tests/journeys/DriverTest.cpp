@@ -1,4 +1,5 @@
 // The playtest driver's own behaviour, on small scenes put in the game's place.
+#include "Classes/component/PhotoFrame.h"
 #include "engine/action/Actions.h"
 #include "engine/files/FileUtils.h"
 #include "engine/ui/Button.h"
@@ -159,6 +160,18 @@ TEST_F(DriverTest, TheMonkeyConfirmsAnyQuestionButQuitting) {
     PopDialog::clearDialog();
   }
   EXPECT_THAT(_clicks, testing::AllOf(testing::Contains("title1"), testing::Each("title1")));
+}
+
+TEST_F(DriverTest, TheWayBackClosesAPhotoFrameOverADialogBeforeItAnswersTheDialog) {
+  PopDialog::showInNode(
+      &scene(), "title1", [this] { _clicks.push_back("to the map"); }, nullptr, {}, "popup1.csb");
+  const RefPtr<PhotoFrame> frame = PhotoFrame::create();
+  scene().addChild(frame, PopDialog::kZOrder + 1);
+  frame->present(*RenderTexture::create({64, 64}), {});
+
+  EXPECT_THAT(failureOf("map"), HasSubstr("the map cannot be reached"));
+  EXPECT_FALSE(frame->isVisible());
+  EXPECT_THAT(_clicks, ElementsAre("to the map"));
 }
 
 TEST_F(DriverTest, ALoopOrALockThatStaysAndAScreenWithNoWayOutAreFailures) {

@@ -39,8 +39,22 @@ std::string findUnrest(Player& player) {
   return {};
 }
 
-void tap(Player& player, std::string_view target) {
-  player.down(Aim(player).reach(Target::parse(target)));
+/// The dialog or photo frame that lies in front of all else; null when neither is shown.
+const Node* findFrontOverlay(const Survey& survey) {
+  for (const Node* node : survey.all()) {
+    if (dynamic_cast<const PopDialog*>(node) || dynamic_cast<const PhotoFrame*>(node)) return node;
+  }
+  return nullptr;
+}
+
+/// Taps the button only as a player could, with nothing over it.
+void tap(Player& player, std::string_view name) {
+  const Target target = Target::parse(name);
+  const Vec2 point = Aim(player).reach(target);
+  const Survey survey;
+  const Node* button = target.findNode(survey);
+  if (button && survey.findCover(*button)) throw Failure("a player cannot reach %s: it is covered", target.text);
+  player.down(point);
   player.up();
 }
 
@@ -69,7 +83,10 @@ void returnToMap(Player& player) {
   // The story needs no step: its pencil loops, so settling lasts until it has led to the map.
   for (int tries = 0; tries < kMostTries; ++tries) {
     settle(player);
-    if (const PopDialog* dialog = PopDialog::getOpenDialog()) {
+    const Node* front = findFrontOverlay(Survey());
+    if (dynamic_cast<const PhotoFrame*>(front)) {
+      tap(player, "@btn_close");
+    } else if (const auto* dialog = dynamic_cast<const PopDialog*>(front)) {
       tap(player, dialog->getTitle() == Prompts::kGoToMap ? "@btn_yes" : "@btn_no");
     } else if (!Survey().all<MapScene>().empty()) {
       return;
