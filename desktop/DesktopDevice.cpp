@@ -1,14 +1,74 @@
 #include "desktop/DesktopDevice.h"
 
-#include <SDL.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 #include "desktop/Folders.h"
 
 namespace velmaroth::desktop {
 namespace {
 
+constexpr const char* kNoBrowser = "No browser could be opened.";
+constexpr const char* kOpener = "xdg-open";
+
 std::filesystem::path inside(const std::filesystem::path& folder, const char* name) {
   return folder.empty() ? folder : folder / name;
+}
+
+/// Starts the desktop's opener from the PATH with the address as its one argument, no shell in between. It gets none
+/// of our files and none of the signals that we ignore or block. Gives the error number when it could not be started.
+int startOpener(const std::string& address, pid_t& child) {
+  std::string program = kOpener;
+  std::string argument = address;
+  char* const argv[] = {program.data(), argument.data(), nullptr};
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t signals;
+  sigfillset(&signals);
+  posix_spawnattr_setsigdefault(&attributes, &signals);
+  sigemptyset(&signals);
+  posix_spawnattr_setsigmask(&attributes, &signals);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+  const int error = posix_spawnp(&child, program.c_str(), &actions, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  return error;
+}
+
+enum class Outcome { Running, Opened, Failed, Unknown };
+
+/// Looks whether the opener has ended, without waiting for it. What is not a success is logged.
+Outcome outcomeOf(pid_t child) {
+  int status = 0;
+  pid_t ended = 0;
+  do {
+    ended = waitpid(child, &status, WNOHANG);
+  } while (ended < 0 && errno == EINTR);
+  if (ended == 0) return Outcome::Running;
+  if (ended < 0) {
+    logLine("the outcome of %s is unknown: %s", kOpener, std::strerror(errno));
+    return Outcome::Unknown;
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return Outcome::Opened;
+  if (WIFEXITED(status)) {
+    logLine("%s failed with status %d", kOpener, WEXITSTATUS(status));
+  } else {
+    logLine("%s was ended by signal %d", kOpener, WTERMSIG(status));
+  }
+  return Outcome::Failed;
 }
 
 }  // namespace
@@ -23,6 +83,11 @@ DesktopDevice::~DesktopDevice() {
 
 void DesktopDevice::beginFrame() {
   for (const auto& listener : std::exchange(_adListeners, {})) listener(AdEvent::LoadFailed);
+  std::erase_if(_openers, [this](pid_t child) {
+    const Outcome outcome = outcomeOf(child);
+    if (outcome == Outcome::Failed) _notices.show(kNoBrowser);
+    return outcome != Outcome::Running;
+  });
 }
 
 void DesktopDevice::setInBackground(bool background) {
@@ -53,7 +118,13 @@ void DesktopDevice::composeEmail(const std::string& /*subject*/, const std::stri
 
 void DesktopDevice::openAddress(const std::string& address) {
   logLine("opening %s", address);
-  if (SDL_OpenURL(address.c_str()) != 0) _notices.show("No browser could be opened.");
+  pid_t child = 0;
+  if (const int error = startOpener(address, child); error != 0) {
+    logLine("cannot start %s: %s", kOpener, std::strerror(error));
+    _notices.show(kNoBrowser);
+  } else {
+    _openers.push_back(child);
+  }
 }
 
 void DesktopDevice::showAd(int /*kind*/, std::function<void(AdEvent)> listener) {

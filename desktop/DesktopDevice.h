@@ -1,6 +1,8 @@
 // What a desktop supplies to the game. It never touches the network. It is the current device for as long as it lives.
 #pragma once
 
+#include <sys/types.h>
+
 #include <vector>
 
 #include "desktop/Mixer.h"
@@ -15,7 +17,7 @@ class DesktopDevice final : public Device {
   ~DesktopDevice() override;
 
   Notices& getNotices() { return _notices; }
-  /// Gives the answers that have waited for the next frame.
+  /// Gives the answers that have waited for the next frame, and tells of an address that could not be opened.
   void beginFrame();
   void setInBackground(bool background);
 
@@ -37,6 +39,7 @@ class DesktopDevice final : public Device {
   std::unique_ptr<Mixer> _mixer = Mixer::open();
   Notices _notices;
   std::vector<std::function<void(AdEvent)>> _adListeners;
+  std::vector<pid_t> _openers;  ///< still running: an opener may wait until the browser that it started is closed
 };
 
 }  // namespace velmaroth::desktop

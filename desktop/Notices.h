@@ -14,6 +14,8 @@ class Notices final {
  public:
   /// A text that is showing or waiting is not added again.
   void show(const std::string& text);
+  /// The one that is shown or is about to be, then those that wait.
+  const std::deque<std::string>& getTexts() const { return _texts; }
   /// Null when nothing is shown.
   Node* getOverlay() const { return _overlay; }
 

@@ -1,3 +1,9 @@
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 #include "desktop/DesktopDevice.h"
 #include "desktop/FrameClock.h"
 #include "engine/device/Application.h"
@@ -17,6 +23,75 @@ TEST(DesktopDeviceTest, AnAdFailsOnTheNextFrameEvenWithoutSound) {
   device.beginFrame();
   device.beginFrame();
   EXPECT_THAT(answers, testing::ElementsAre(AdEvent::LoadFailed));
+}
+
+constexpr const char* kNoBrowser = "No browser could be opened.";
+
+// The opener is looked for on a PATH that holds nothing but the fake that a test writes, which records its arguments.
+class OpenerTest : public testing::Test {
+ protected:
+  OpenerTest() {
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    setenv("PATH", _folder.getPath().c_str(), 1);
+  }
+
+  void writeOpener(std::string_view commands) {
+    const auto file = _folder.getPath() / "xdg-open";
+    std::ofstream(file) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >\"${0%/*}/arguments\"\n" << commands << "\n";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+  }
+  std::string readArguments() const {
+    std::ifstream file(_folder.getPath() / "arguments");
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+
+  /// Gives frames until no opener is left running or unreaped.
+  static void giveFramesUntilOpenersEnd(DesktopDevice& device) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (device.beginFrame(); hasChildren(); device.beginFrame()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "an opener was never reaped";
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  static bool hasChildren() {
+    std::ifstream children("/proc/self/task/" + std::to_string(getpid()) + "/children");
+    std::string child;
+    return static_cast<bool>(children >> child);
+  }
+
+  ScratchFolder _folder;
+};
+
+TEST_F(OpenerTest, OnlyAnOpenerThatEndsWellSilencesTheNotice) {
+  const struct {
+    const char* opener;  ///< none when there is no opener at all
+    bool opens;
+  } cases[] = {{nullptr, false}, {"exit 0", true}, {"exit 3", false}, {"kill -9 $$", false}};
+  for (const auto& [opener, opens] : cases) {
+    SCOPED_TRACE(opener ? opener : "no opener");
+    std::filesystem::remove(_folder.getPath() / "xdg-open");
+    if (opener) writeOpener(opener);
+    DesktopDevice device;
+    device.openAddress("file:///privacy.html");
+    giveFramesUntilOpenersEnd(device);
+    const std::vector<std::string> notices = opens ? std::vector<std::string>{} : std::vector<std::string>{kNoBrowser};
+    EXPECT_THAT(device.getNotices().getTexts(), testing::ElementsAreArray(notices));
+  }
+}
+
+TEST_F(OpenerTest, TheAddressIsOneArgumentAndTheFramesGoOnWhileTheOpenerRuns) {
+  writeOpener("/bin/sleep 1\nexit 4");
+  const std::string address = "file:///my games/it's \"$(exit 0)\"; `:` & *.html";
+  DesktopDevice device;
+  const auto start = std::chrono::steady_clock::now();
+  device.openAddress(address);
+  device.beginFrame();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+  EXPECT_THAT(device.getNotices().getTexts(), testing::IsEmpty());
+
+  giveFramesUntilOpenersEnd(device);
+  EXPECT_THAT(device.getNotices().getTexts(), testing::ElementsAre(kNoBrowser));
+  EXPECT_EQ(readArguments(), "1\n" + address + "\n");
 }
 
 TEST(FrameClockTest, NeverRunsAheadOfItsRate) {
