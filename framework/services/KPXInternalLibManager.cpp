@@ -8,11 +8,13 @@
 namespace velmaroth {
 namespace {
 
+// Padded from the year down to the second, so that names sort as the photos were taken, and with dots in the time,
+// for FAT and exFAT refuse a colon.
 std::string localTimeStamp() {
   const std::time_t now = std::chrono::system_clock::to_time_t(Device::current().now());
   std::tm local{};
   localtime_r(&now, &local);
-  return format("%d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+  return format("%d-%02d-%02d %02d.%02d.%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                 local.tm_min, local.tm_sec);
 }
 

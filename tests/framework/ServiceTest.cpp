@@ -2,6 +2,7 @@
 #include "framework/services/CMVisibleRect.h"
 #include "framework/services/CSVParse.h"
 #include "framework/services/FrameWorkHelper.h"
+#include "framework/services/KPXInternalLibManager.h"
 #include "tests/support/StageTest.h"
 
 namespace velmaroth {
@@ -59,6 +60,31 @@ TEST_F(ServiceTest, TablesKeepQuotedCommasAndRefuseBrokenRows) {
     EXPECT_FALSE(CSVParse::load(writeAsset("broken.csv", broken))) << broken;
     EXPECT_EQ(device().textsOf("log").size(), 1);
   }
+}
+
+// A parent copies photos to a stick to print them, and such sticks are FAT or exFAT.
+TEST_F(ServiceTest, PhotosAreNamedForAnyDiskAndByNameInTheOrderTheyWereTaken) {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  const Image photo(2, 2, std::vector(4, kRed));
+  // From 22:13:20 on a day of November, past a minute, an hour and midnight.
+  for (const int seconds : {0, 9, 10, 59, 60, 600, 2800, 6399, 6400, 6401}) {
+    while (device().getSeconds() < seconds) device().step();
+    KPXInternalLibManager::saveToAlbum(&photo, {}, "Velmaroth");
+  }
+
+  const std::vector<std::string> files = device().textsOf("album");
+  std::vector<std::string> names;
+  names.reserve(files.size());
+  for (const std::string& file : files) names.push_back(std::filesystem::path(file).filename());
+  EXPECT_EQ(names.front(), "2023-11-14 22.13.20.jpg");
+  EXPECT_EQ(names.back(), "2023-11-15 00.00.01.jpg");
+  for (const std::string& name : names) {
+    EXPECT_EQ(name.find_first_of("\"*/:<>?\\|"), std::string::npos) << name;
+    EXPECT_TRUE(std::ranges::none_of(name, [](unsigned char letter) { return letter < ' '; })) << name;
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(names)) << testing::PrintToString(names);
+  EXPECT_THAT(names, testing::SizeIs(10));
 }
 
 TEST(FrameWorkHelperTest, OnlyABracedListIsSplit) {
