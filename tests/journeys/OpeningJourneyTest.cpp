@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "tests/journeys/JourneyTest.h"
 
@@ -11,6 +12,11 @@ using testing::IsEmpty;
 constexpr const char* kHome = "dorvi2.0_cover";
 constexpr const char* kStory = "dorvi2.0_noncore_story";
 constexpr const char* kMap = "dorvi2.0_map";
+/// The book itself, which the buttons must leave in view; what flies out of it may pass behind them.
+constexpr std::array kDiaryParts{"pages", "bookmark", "lining", "cover"};
+constexpr std::array kHomeButtons{"rate", "more_games", "privacy"};
+constexpr float kOpeningSeconds = 1.7f;
+constexpr int kMostFrames = 600;
 
 class OpeningJourneyTest : public JourneyTest {
  protected:
@@ -101,6 +107,51 @@ TEST_F(OpeningJourneyTest, AnAdThatNeverAnswersIsGivenUp) {
 TEST_F(OpeningJourneyTest, AnAdThatOpensIsWaitedFor) {
   EXPECT_THAT(loadingSecondsWith(SteppedDevice::Ads::Open), isBetween(9, 9.3));
 }
+
+class DiaryOpeningTest : public OpeningJourneyTest, public testing::WithParamInterface<Size> {
+ protected:
+  static Rect boxOf(const SkeletonAnimation& skeleton, const Slot& slot) {
+    std::vector<Vec2> points(slot.attachment->getVertexCount());
+    slot.attachment->computeWorldVertices(points);
+    return skeleton.getNodeToWorldTransform().boxOf(Rect::around(points));
+  }
+
+  /// Notes each part of the shown diary that lies under a shown button at this frame.
+  void noteCoveredParts(SkeletonAnimation& diary) {
+    for (const char* part : kDiaryParts) {
+      const Slot* slot = diary.findSlot(part);
+      if (!slot->attachment || slot->alpha <= 0) continue;
+      const Rect box = boxOf(diary, *slot);
+      if (box.size.width <= 0 || box.size.height <= 0) continue;  // edge on, as a cover that turns
+      for (const char* name : kHomeButtons) {
+        const Node* button = find(name);
+        if (button && button->getWorldBox().intersects(box)) _covered.insert(format("%s under %s", part, name));
+      }
+    }
+  }
+
+  std::set<std::string> _covered;
+};
+
+TEST_P(DiaryOpeningTest, OpensClearOfTheButtonsUntilTheScreenIsLeft) {
+  launch({.pixels = GetParam()});
+  reach(kHome);
+  for (const char* part : kDiaryParts) ASSERT_NE(find<SkeletonAnimation>("home")->findSlot(part), nullptr) << part;
+  play("drag slot:yaoshi slot:yaoshi1 12");
+  // Frame by frame, until the home screen takes no more touches as it fades into the story.
+  int frames = 0;
+  for (; frames < kMostFrames; ++frames) {
+    auto* diary = find<SkeletonAnimation>("home");
+    if (!diary) break;
+    noteCoveredParts(*diary);
+    player().frame();
+  }
+  EXPECT_GT(frames, kOpeningSeconds * SteppedDevice::kFramesPerSecond);
+  EXPECT_THAT(_covered, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(On, DiaryOpeningTest, testing::ValuesIn(kScreenShapes),
+                         [](const auto& info) { return format("%.0fx%.0f", info.param.width, info.param.height); });
 
 }  // namespace
 
