@@ -17,6 +17,8 @@ namespace velmaroth {
 namespace {
 
 constexpr std::array btnName{"top", "headwear", "bottom", "earring", "dress", "coat", "sock", "shoe", "necklace"};
+/// What she brings from the make-up and the salon, and keeps on until another is picked here.
+constexpr FigureLook::Names kCarried{"earring", "necklace", "headwear", "h_eye"};
 
 constexpr const char* kSelectSound = "sound/tool/select7.mp3";
 constexpr const char* kNextSound = "sound/ui/button_next.mp3";
@@ -53,9 +55,20 @@ ParticleSystem* burst(const std::string& path, Vec2 position) {
 bool DressUpScene::init() {
   if (!initWithCSBFile("ui/dress.csb")) return false;
   setBackground("content/bg/dress.png");
-  GameData::getInstance()->setupDressDataMap();
+  startRecord();
   initUi();
   return true;
+}
+
+void DressUpScene::startRecord() {
+  GameData& data = *GameData::getInstance();
+  std::vector<std::pair<const char*, int>> carried;
+  for (const char* category : kCarried) carried.emplace_back(category, data.getDressDataByName(category));
+  data.setupDressDataMap();
+  // A run that begins here has recorded nothing yet, not even that nothing was chosen.
+  for (const auto& [category, number] : carried) {
+    if (number > 0) data.setDressDataByName(category, number);
+  }
 }
 
 void DressUpScene::initModel() {
@@ -65,7 +78,7 @@ void DressUpScene::initModel() {
 void DressUpScene::replaceModel() {
   undress();
   slotShow(getModel(), "earring", false);
-  wearChosen({"earring", "necklace", "headwear", "h_eye"});
+  wearChosen(kCarried);
   wearChosenHair();
 }
 

@@ -39,6 +39,8 @@ class DressUpScene final : public DressLayer, public ItemPanel, public FigureLoo
   void initGridAndAdapter() override;
   void initNeedHiddenPanel() { initDetailPanel(*getUILayer()); }
   void initUi();
+  /// Nothing is recorded as worn but what she has brought, which she wears.
+  static void startRecord();
   void playIntro();
 
   void showGrid() override;

@@ -41,9 +41,9 @@ class DressUpSceneTest : public GameTest {
   DressUpScene* _screen = nullptr;
 };
 
-TEST_F(DressUpSceneTest, SheArrivesWithHerHairAndAccessoriesAndNothingIsRecordedAsWorn) {
+TEST_F(DressUpSceneTest, SheArrivesWithHerHairAndAccessoriesAndOnlyThoseAreRecordedAsWorn) {
   _data.setupDressDataMap();
-  for (const char* category : {"earring", "headwear", "h_eye", "coat"}) _data.setDressDataByName(category, 2);
+  for (const char* category : {"earring", "headwear", "h_eye", "coat", "top"}) _data.setDressDataByName(category, 2);
   _data.setHairStyle(6);
   _data.setHairPureColor(2);
   _data.setHairHighLight(3);
@@ -56,7 +56,16 @@ TEST_F(DressUpSceneTest, SheArrivesWithHerHairAndAccessoriesAndNothingIsRecorded
   EXPECT_EQ(on("tiaoran_1"), dyed("hairspa/highlight/6.png", 3));
   EXPECT_EQ(on("tiaoran_2"), dyed("hairspa/highlight/6_1.png", 3));
   for (const char* slot : {"necklace", "coat", "make"}) EXPECT_EQ(on(slot), kHidden) << slot;
-  EXPECT_EQ(_data.getDressDataByName("earring"), 0);
+  for (const char* category : {"earring", "headwear", "h_eye"}) EXPECT_EQ(_data.getDressDataByName(category), 2);
+  for (const char* category : {"necklace", "coat", "top", "contact_lens"}) {
+    EXPECT_EQ(_data.getDressDataByName(category), 0) << category;
+  }
+}
+
+TEST_F(DressUpSceneTest, StraightFromTheStartOfARunNothingIsRecordedAsWorn) {
+  enter();
+  EXPECT_THAT(_data.getAllDressData(), testing::Each(testing::Pair(testing::_, 0)));
+  EXPECT_EQ(_data.getDressMapInMake().size(), 5);
 }
 
 TEST_F(DressUpSceneTest, ADressAndTheTwoPieceOutfitTakeEachOthersPlace) {
