@@ -1,12 +1,24 @@
 #include "Classes/component/FigureLook.h"
 
+#include <array>
+
 #include "Classes/GameData.h"
 
 namespace velmaroth {
+namespace {
+
+/// The clothes that take each other's place.
+constexpr std::array kOutfit{"top", "bottom", "dress"};
+
+}  // namespace
 
 SkeletonAnimation* FigureLook::createFigure() {
   _figure = SkeletonAnimation::create("animation/dress/skeleton.json", "animation/dress/skeleton.atlas");
-  if (_figure) _figure->addAnimation(0, "animations", Loop::Yes);
+  if (!_figure) return nullptr;
+  _figure->addAnimation(0, "animations", Loop::Yes);
+  for (const char* slot : kOutfit) {
+    if (const Slot* own = _figure->findSlot(slot); own && own->attachment) _ownOutfit[slot] = own->attachment->region;
+  }
   return _figure;
 }
 
@@ -35,9 +47,22 @@ void FigureLook::changeClothes(const std::string& category, long number, bool /*
     slotShow(_figure, "top", !isDress);
     slotShow(_figure, "bottom", !isDress);
     slotShow(_figure, "dress", isDress);
+    // What is taken off is no longer chosen: should it show again, she wears her own there.
+    if (isDress) {
+      putOnOwn("top");
+      putOnOwn("bottom");
+    } else {
+      putOnOwn("dress");
+    }
   }
   const Wardrobe wardrobe{kWardrobeRoot, {"h_eye"}, [this](const std::string& slot) { onItemWorn(slot); }};
   wearItem(_figure, wardrobe, category, number);
+}
+
+void FigureLook::putOnOwn(const std::string& slot) {
+  Slot* worn = _figure ? _figure->findSlot(slot) : nullptr;
+  const auto own = _ownOutfit.find(slot);
+  if (worn && worn->attachment && own != _ownOutfit.end()) worn->attachment->region = own->second;
 }
 
 bool FigureLook::changeBoneSkin(const std::string& slot, const std::string& kind, long number) {

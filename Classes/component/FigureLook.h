@@ -11,7 +11,8 @@ class FigureLook : public CharacterLook {
 
   static constexpr const char* kFigurePicture = "animation/dress/skeleton.png";  ///< the page of the figure's atlas
 
-  /// Puts on item `number` of a category. A dress takes the place of top and bottom, and either of them the dress's.
+  /// Puts on item `number` of a category. A dress takes the place of top and bottom, and either of them the dress's;
+  /// what is taken off goes back to the figure's own picture.
   virtual void changeClothes(const std::string& category, long number, bool /*unused*/ = true);
   /// Puts a hair style, colour, mix or highlight on a slot; true when there was such a picture.
   bool changeBoneSkin(const std::string& slot, const std::string& kind, long number);
@@ -31,7 +32,10 @@ class FigureLook : public CharacterLook {
   virtual void onItemWorn(const std::string& /*slot*/) {}
 
  private:
+  void putOnOwn(const std::string& slot);
+
   RefPtr<SkeletonAnimation> _figure;
+  std::map<std::string, AtlasRegion, std::less<>> _ownOutfit;  ///< the pictures the figure comes with
   int _hairStyle = 1;
 };
 

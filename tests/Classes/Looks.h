@@ -36,4 +36,26 @@ inline Print on(SkeletonAnimation* model, const std::string& name) {
   return slot->alpha == 1 ? printOf(slot->attachment->region.page->texture) : kHidden;
 }
 
+/// All that decides what a slot shows, hidden or not: how much of it, and which part of which picture.
+struct Worn {
+  float alpha = 0;
+  Print page = kHidden;
+  UvRect uv;
+  bool flippedY = false;
+
+  bool operator==(const Worn&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Worn& worn) {
+    return out << "alpha " << worn.alpha << ", page " << worn.page << ", uv (" << worn.uv.topLeft.x << ", "
+               << worn.uv.topLeft.y << ")-(" << worn.uv.bottomRight.x << ", " << worn.uv.bottomRight.y << ")"
+               << (worn.flippedY ? ", flipped" : "");
+  }
+};
+
+inline Worn wornOn(SkeletonAnimation* model, const std::string& name) {
+  const Slot* slot = model->findSlot(name);
+  if (!slot->attachment) return {.alpha = slot->alpha, .flippedY = slot->flippedY};
+  const AtlasRegion& region = slot->attachment->region;
+  return {slot->alpha, printOf(region.page->texture), region.uv, slot->flippedY};
+}
+
 }  // namespace velmaroth::looks

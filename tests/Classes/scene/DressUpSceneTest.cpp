@@ -1,5 +1,6 @@
 #include "Classes/GameData.h"
 #include "Classes/scene/DressUpScene.h"
+#include "engine/core/Format.h"
 #include "engine/scene/ParticleSystem.h"
 #include "tests/Classes/GameTest.h"
 #include "tests/Classes/Looks.h"
@@ -83,10 +84,53 @@ TEST_F(DressUpSceneTest, ADressAndTheTwoPieceOutfitTakeEachOthersPlace) {
   press("bottom");
   tap(item(2));
   EXPECT_EQ(on("dress"), kHidden);
-  EXPECT_EQ(on("top"), picture("dress/top/2.png"));
+  EXPECT_EQ(on("top"), picture(FigureLook::kFigurePicture)) << "her own, since the dress took the place of the top";
   EXPECT_EQ(on("bottom"), picture("dress/bottom/2.png"));
   EXPECT_EQ(_data.getDressDataByName("dress"), 0);
 }
+
+/// Items picked one after another, and what the three slots of the outfit then show and the record holds.
+struct Outfit {
+  std::vector<std::pair<const char*, int>> picks;
+  // For top, bottom and dress: the item shown, 0 for the figure's own picture, or kOff for her own, hidden.
+  std::array<int, 3> shown;
+  std::array<int, 3> recorded;
+
+  friend void PrintTo(const Outfit& outfit, std::ostream* out) {
+    for (const auto& [category, number] : outfit.picks) *out << category << " " << number << ", ";
+  }
+};
+constexpr int kOff = -1;
+constexpr std::array kOutfitSlots{"top", "bottom", "dress"};
+
+class OutfitOrderTest : public DressUpSceneTest, public testing::WithParamInterface<Outfit> {};
+
+TEST_P(OutfitOrderTest, TheRoomShowsOnlyWhatIsRecordedAndHerOwnWhereNothingIs) {
+  const RefPtr<SkeletonAnimation> bare =
+      SkeletonAnimation::create("animation/dress/skeleton.json", "animation/dress/skeleton.atlas");
+  enter();
+  for (const auto& [category, number] : GetParam().picks) {
+    press(category);
+    tap(item(number));
+  }
+  for (std::size_t i = 0; i < kOutfitSlots.size(); ++i) {
+    const char* slot = kOutfitSlots[i];
+    const int shown = GetParam().shown[i];
+    looks::Worn expected = looks::wornOn(bare.get(), slot);
+    if (shown > 0) expected = {.page = picture(format("dress/%s/%d.png", slot, shown))};
+    expected.alpha = shown == kOff ? 0 : 1;
+    EXPECT_EQ(looks::wornOn(_screen->getModel(), slot), expected) << slot;
+    EXPECT_EQ(_data.getDressDataByName(slot), GetParam().recorded[i]) << slot;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, OutfitOrderTest,
+                         testing::Values(Outfit{{{"bottom", 2}, {"dress", 3}, {"top", 1}}, {1, 0, kOff}, {1, 0, 0}},
+                                         Outfit{{{"top", 2}, {"dress", 3}, {"bottom", 1}}, {0, 1, kOff}, {0, 1, 0}},
+                                         Outfit{{{"top", 2}, {"bottom", 3}, {"dress", 1}}, {kOff, kOff, 1}, {0, 0, 1}},
+                                         Outfit{{{"dress", 3}, {"top", 2}, {"dress", 1}}, {kOff, kOff, 1}, {0, 0, 1}},
+                                         Outfit{{{"dress", 3}, {"bottom", 2}}, {0, 2, kOff}, {0, 2, 0}},
+                                         Outfit{{{"bottom", 2}, {"top", 3}}, {3, 2, kOff}, {3, 2, 0}}));
 
 TEST_F(DressUpSceneTest, ItemsAndSavedMakeUpCanBePutOnSlotsByName) {
   enter(0);
