@@ -18,6 +18,18 @@ std::vector<std::string> listStartNames() {
   return names;
 }
 
+std::vector<StartOnShape> onEveryShape(const std::vector<std::string>& starts) {
+  std::vector<StartOnShape> cases;
+  for (const Size shape : kScreenShapes) {
+    for (const std::string& start : starts) cases.push_back({start, shape});
+  }
+  return cases;
+}
+
+std::string nameOf(const testing::TestParamInfo<StartOnShape>& info) {
+  return format("%s_%.0fx%.0f", info.param.start, info.param.pixels.width, info.param.pixels.height);
+}
+
 void JourneyTest::launch(const Setup& setup) {
   if (_driver) throw std::logic_error("the game has been launched already");
   _mayMissAssets = setup.mayMissAssets;

@@ -14,6 +14,16 @@ inline constexpr std::array kScreenShapes{Size{640, 960}, Size{720, 1600}, Size{
 /// The names of the scripts in tests/journeys/starts/, each of which reaches one screen or step, in order.
 std::vector<std::string> listStartNames();
 
+/// A start script played on one of the screen shapes.
+struct StartOnShape {
+  std::string start;
+  Size pixels;
+};
+/// Each of the starts on each of the shapes.
+std::vector<StartOnShape> onEveryShape(const std::vector<std::string>& starts);
+/// The name of a test of such a case, such as "make_up_640x960".
+std::string nameOf(const testing::TestParamInfo<StartOnShape>& info);
+
 /// Each test needs a process of its own. A test fails if the game ever misses an asset.
 class JourneyTest : public testing::Test {
  protected:

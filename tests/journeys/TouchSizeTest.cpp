@@ -30,20 +30,7 @@ std::string describe(const Node& node) {
   return name;
 }
 
-struct Case {
-  std::string start;
-  Size pixels;
-};
-
-std::vector<Case> listCases() {
-  std::vector<Case> cases;
-  for (const Size shape : kScreenShapes) {
-    for (const std::string& name : listStartNames()) cases.push_back({name, shape});
-  }
-  return cases;
-}
-
-class TouchSizeTest : public JourneyTest, public testing::WithParamInterface<Case> {
+class TouchSizeTest : public JourneyTest, public testing::WithParamInterface<StartOnShape> {
  protected:
   /// Notes each target that is too small, once for each place.
   void measure(const std::string& place) {
@@ -100,9 +87,7 @@ TEST_P(TouchSizeTest, LeavesRoomForAFingertip) {
   EXPECT_THAT(_small, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(From, TouchSizeTest, testing::ValuesIn(listCases()), [](const auto& info) {
-  return format("%s_%.0fx%.0f", info.param.start, info.param.pixels.width, info.param.pixels.height);
-});
+INSTANTIATE_TEST_SUITE_P(From, TouchSizeTest, testing::ValuesIn(onEveryShape(listStartNames())), nameOf);
 
 }  // namespace
 }  // namespace velmaroth
