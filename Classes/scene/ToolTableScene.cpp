@@ -4,6 +4,7 @@
 
 #include "Classes/component/ItemGridAdapter.h"
 #include "Classes/component/Prompts.h"
+#include "Classes/component/SwipeHint.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/TextureCache.h"
@@ -21,7 +22,8 @@ constexpr Vec2 kModelPlace{kCentreLine, -20};
 constexpr int kToolManagerZ = 49;
 constexpr float kBarHeight = 200;
 constexpr float kBarMargin = 30;
-constexpr long kIntroPage = 10;  // the intro leafs back from here, to show how much there is
+constexpr float kEdgeLine = kBarMargin / 2;  // along the table's edge, under the tools, where the page dots are
+constexpr long kIntroPage = 10;              // the intro leafs back from here, to show how much there is
 constexpr float kIntroSeconds = 1;
 constexpr float kPulseSeconds = 0.8f;
 
@@ -87,6 +89,7 @@ void ToolTableScene::initTool() {
   (getRootNode() ? static_cast<Node*>(getRootNode()) : getUILayer())->addChild(_toolPageControl);
   _toolPageControl->setPage(kIntroPage);
   _toolPageControl->setIndicate("ui/studio_ui/public/point_2.png", "ui/studio_ui/public/point_1.png");
+  SwipeHint::create(*_toolPageControl, kEdgeLine);
   if (Tool* next = getTool(_setup.nextTool)) {
     next->runAction(repeatForever(sequence({scaleTo(kPulseSeconds, 1.2f), scaleTo(kPulseSeconds, 0.8f)})));
   }

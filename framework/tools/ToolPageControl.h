@@ -32,6 +32,8 @@ class ToolPageControl final : public PageView {
   /// A locked bar can neither be swiped nor have its tools taken.
   void setTouchLock(bool locked) { _locked = locked; }
   bool isTouchLock() const { return _locked; }
+  /// Whether its tools can be taken now: it is unlocked and at rest on a page.
+  bool offersTools() const;
 
   bool hitTest(Vec2 worldPoint) const override;
   void update(float seconds) override;
@@ -43,7 +45,6 @@ class ToolPageControl final : public PageView {
 
  private:
   Node* layOut(const Tools& tools) const;
-  bool offersTools() const;
 
   std::vector<Tools> _tools;
   float _bottomMargin;
