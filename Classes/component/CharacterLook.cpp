@@ -14,6 +14,13 @@ namespace {
 
 constexpr long kLastShortStyle = 4;  // the styles after it have a second piece
 
+CharacterLook::PictureSource* source = nullptr;
+
+/// Null, and no complaint, when there is none: an item has either numbered pictures or a single one.
+Texture2D* findPicture(const std::string& path) {
+  return source ? source->find(path) : TextureCache::getInstance().addImage(path);
+}
+
 /// The pictures of a hair pick: `stem` + ".png", and `stem` + "_1.png" for the second piece.
 struct HairPictures {
   std::string stem;
@@ -33,18 +40,14 @@ std::optional<HairPictures> picturesOf(const CharacterLook::HairPick& pick) {
 
 RefPtr<Texture2D> loadHair(const HairPictures& pictures, const char* ending) {
   const std::string path = "content/hairspa/" + pictures.stem + ending;
-  if (!pictures.preset) return TextureCache::getInstance().addImage(path);
+  if (!pictures.preset) return findPicture(path);
+  if (source) return source->recolour(path, *pictures.preset);
   return HairColorManager::getInstance()->getImageTexure(path, *pictures.preset);
 }
 
 bool isThere(const SkeletonAnimation* model) {
   if (!model) logLine("没有初始化MakeUp界面的模特...");
   return model != nullptr;
-}
-
-/// Null, and no complaint, when there is none: an item has either numbered pictures or a single one.
-Texture2D* findPicture(const std::string& path) {
-  return TextureCache::getInstance().addImage(path);
 }
 
 void wearSingle(SkeletonAnimation* model, const CharacterLook::Wardrobe& wardrobe, const std::string& category,
@@ -58,6 +61,14 @@ void wearSingle(SkeletonAnimation* model, const CharacterLook::Wardrobe& wardrob
 }
 
 }  // namespace
+
+void CharacterLook::setPictureSource(PictureSource* newSource) {
+  source = newSource;
+}
+
+CharacterLook::PictureSource* CharacterLook::getPictureSource() {
+  return source;
+}
 
 void CharacterLook::slotShow(SkeletonAnimation* model, const std::string& slot, bool show) {
   SpineUtils::slotShow(model, slot, show);

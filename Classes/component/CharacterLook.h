@@ -26,6 +26,21 @@ class CharacterLook {
     long style = 1;  ///< the style in force, which the other three kinds colour
   };
 
+  /// Where the rules take their pictures from. Without one they are loaded, and coloured, when a rule needs them.
+  class PictureSource {
+   public:
+    /// Null when there is no such picture.
+    virtual Texture2D* find(const std::string& path) = 0;
+    /// The picture at `path` in the salon's colour `preset`.
+    virtual RefPtr<Texture2D> recolour(const std::string& path, int preset) = 0;
+
+   protected:
+    ~PictureSource() = default;
+  };
+  /// The rules take their pictures from `source` until it is set back to null.
+  static void setPictureSource(PictureSource* source);
+  static PictureSource* getPictureSource();
+
   static void slotShow(SkeletonAnimation* model, const std::string& slot, bool show);
   static void hideSlots(SkeletonAnimation* model, Names slots);
   /// Shows the slot with the picture on it. False, and no change, without a picture.

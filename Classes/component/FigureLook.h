@@ -17,9 +17,6 @@ class FigureLook : public CharacterLook {
   /// Puts a hair style, colour, mix or highlight on a slot; true when there was such a picture.
   bool changeBoneSkin(const std::string& slot, const std::string& kind, long number);
 
- protected:
-  static constexpr const char* kWardrobeRoot = "content/dress";
-
   /// Makes the gently moving figure that the rules then dress, for the screen to place. Null when it does not load.
   SkeletonAnimation* createFigure();
 
@@ -27,6 +24,9 @@ class FigureLook : public CharacterLook {
   void undress();
   void wearChosen(Names categories);
   void wearChosenHair();
+
+ protected:
+  static constexpr const char* kWardrobeRoot = "content/dress";
 
   /// Called when an item that is a single picture has gone on.
   virtual void onItemWorn(const std::string& /*slot*/) {}

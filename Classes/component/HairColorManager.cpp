@@ -7,15 +7,24 @@ namespace velmaroth {
 
 RefPtr<Texture2D> HairColorManager::getImageTexure(const std::string& path, int preset) const {
   auto texture = RefPtr<Texture2D>::adopt(new Texture2D);
-  if (preset < 1 || preset > std::ssize(_presets)) {
-    logLine("there is no hair colour %d", preset);
-    return texture;
-  }
-  const auto [hue, saturation, brightness] = _presets[preset - 1];
+  const std::optional<hsvData> colour = presetOf(preset);
+  if (!colour) return texture;
   const auto picture = RefPtr<Image>::adopt(new Image);
   picture->initWithFile(path);
-  texture->initWithImage(ImageColorSpace::imageWithHSB(picture, hue, saturation, brightness));
+  texture->initWithImage(ImageColorSpace::imageWithHSB(picture, colour->hue, colour->saturation, colour->brightness));
   return texture;
+}
+
+std::optional<hsvData> HairColorManager::presetOf(int preset) const {
+  if (preset >= 1 && preset <= std::ssize(_presets)) return _presets[preset - 1];
+  logLine("there is no hair colour %d", preset);
+  return std::nullopt;
+}
+
+RefPtr<Image> HairColorManager::recolour(const std::string& path, hsvData colour) {
+  const RefPtr<Image> picture = Image::load(path);
+  if (!picture || picture->getPixels().empty()) return nullptr;
+  return ImageColorSpace::shiftedCopy(*picture, colour.hue, colour.saturation, colour.brightness);
 }
 
 }  // namespace velmaroth

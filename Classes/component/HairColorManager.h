@@ -1,6 +1,7 @@
 // The four colours of the hair salon, which are made by shifting the colours of a picture.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/graphics/Texture2D.h"
@@ -19,6 +20,10 @@ class HairColorManager final : public SingleTon<HairColorManager> {
   /// A new texture of the picture in preset 1 to 4. Any other number, or a file that does not load, is logged and gives
   /// an empty texture.
   RefPtr<Texture2D> getImageTexure(const std::string& path, int preset) const;
+  /// The colour of preset 1 to 4; any other number is logged and gives none.
+  std::optional<hsvData> presetOf(int preset) const;
+  /// The picture in that colour, or null when it does not load. Safe on any thread, and logs nothing.
+  static RefPtr<Image> recolour(const std::string& path, hsvData colour);
 
  private:
   std::vector<hsvData> _presets{{78, -10, 0}, {-75, -5, 0}, {-130, 0, 0}, {-51, 2, 0}};

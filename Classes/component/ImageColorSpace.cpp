@@ -155,6 +155,20 @@ void inParts(std::span<Color4B> pixels, const std::function<void(std::span<Color
   for (auto& other : others) other.get();
 }
 
+std::vector<Color4B> shiftedPixels(const Image& image, int hue, int saturation, int brightness) {
+  const ColorShift shift(hue, fromPercent(saturation));
+  const int brightnessStep = fromPercent(brightness);
+  std::vector<Color4B> pixels(image.getPixels().begin(), image.getPixels().end());
+  inParts(pixels, [&](std::span<Color4B> part) {
+    for (Color4B& pixel : part) {
+      if (pixel.r == 0 && pixel.g == 0 && pixel.b == 0) continue;
+      const Rgb shifted = shift.adjustHueSaturation({pixel.r, pixel.g, pixel.b});
+      setRGB(&pixel, adjustBrightness(shifted, pixel.a, brightnessStep));
+    }
+  });
+  return pixels;
+}
+
 }  // namespace
 
 Image* ImageColorSpace::imageWithHSB(Image* image, int hue, int saturation, int brightness) {
@@ -164,18 +178,12 @@ Image* ImageColorSpace::imageWithHSB(Image* image, int hue, int saturation, int 
     return nullptr;
   }
   logLine("lLen %ld", image->getPixels().size_bytes());
+  return autoreleased<Image>(image->getWidth(), image->getHeight(), shiftedPixels(*image, hue, saturation, brightness));
+}
 
-  const ColorShift shift(hue, fromPercent(saturation));
-  const int brightnessStep = fromPercent(brightness);
-  std::vector<Color4B> pixels(image->getPixels().begin(), image->getPixels().end());
-  inParts(pixels, [&](std::span<Color4B> part) {
-    for (Color4B& pixel : part) {
-      if (pixel.r == 0 && pixel.g == 0 && pixel.b == 0) continue;
-      const Rgb shifted = shift.adjustHueSaturation({pixel.r, pixel.g, pixel.b});
-      setRGB(&pixel, adjustBrightness(shifted, pixel.a, brightnessStep));
-    }
-  });
-  return autoreleased<Image>(image->getWidth(), image->getHeight(), std::move(pixels));
+RefPtr<Image> ImageColorSpace::shiftedCopy(const Image& image, int hue, int saturation, int brightness) {
+  return RefPtr<Image>::adopt(
+      new Image(image.getWidth(), image.getHeight(), shiftedPixels(image, hue, saturation, brightness)));
 }
 
 }  // namespace velmaroth

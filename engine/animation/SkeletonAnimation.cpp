@@ -117,6 +117,17 @@ Rect SkeletonAnimation::getLocalBounds() const {
   return bounds.value_or(Rect{});
 }
 
+void SkeletonAnimation::prepareShownPictures() {
+  updateWorldTransforms();
+  for (const Slot& slot : _skeleton->slots) {
+    if (slot.attachment && slot.alpha > 0) prepare(slot.attachment->region, verticesOf(*slot.attachment));
+  }
+}
+
+void SkeletonAnimation::prepare(const AtlasRegion& region, std::span<const Vec2> points) {
+  if (isShrunk(region, points)) region.page->texture->prepareForShrinking();
+}
+
 void SkeletonAnimation::draw(Renderer& renderer, const DrawState& state) {
   updateWorldTransforms();
   for (Slot& slot : _skeleton->slots) {
@@ -130,8 +141,8 @@ void SkeletonAnimation::draw(Renderer& renderer, const DrawState& state) {
     }
     if (slot.alpha <= 0) continue;
 
+    prepare(attachment.region, points);
     Texture2D& texture = *attachment.region.page->texture;
-    if (isShrunk(attachment.region, points)) texture.prepareForShrinking();
     const UvRect uv = slot.flippedY ? attachment.region.uv.flippedY() : attachment.region.uv;
     const Color4B color = premultiplied(getColor(), state.opacity * slot.alpha);
     if (attachment.kind == Attachment::Kind::Region) {

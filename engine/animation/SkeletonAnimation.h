@@ -44,6 +44,9 @@ class SkeletonAnimation final : public Node {
   void updateWorldTransforms();
   /// The box around the slots that are shown.
   Rect getLocalBounds() const override;
+  /// Readies the pictures of the shown slots for the size at which they are drawn, which their first drawing would
+  /// otherwise stop to do.
+  void prepareShownPictures();
 
  protected:
   void draw(Renderer& renderer, const DrawState& state) override;
@@ -51,6 +54,7 @@ class SkeletonAnimation final : public Node {
  private:
   void advanceTrack(int track, float seconds);
   std::span<const Vec2> verticesOf(const Attachment& attachment) const;
+  static void prepare(const AtlasRegion& region, std::span<const Vec2> points);
 
   std::unique_ptr<Skeleton> _skeleton;
   std::map<int, std::deque<Playhead>> _tracks;

@@ -26,9 +26,10 @@ void keepFreedMemory() {
 
 struct TextureCache::State {
   struct Load {
-    std::string file;
+    std::string file;  ///< empty for a picture that is not kept
     std::future<RefPtr<Image>> image;
     std::function<void(Texture2D*)> done;
+    std::function<void(RefPtr<Texture2D>)> doneMaking;
   };
 
   std::unordered_map<std::string, RefPtr<Texture2D>> textures;  // by file, so two names for one file share it
@@ -58,7 +59,11 @@ Texture2D* TextureCache::requireImage(const std::string& path) {
 void TextureCache::addImageAsync(const std::string& path, std::function<void(Texture2D*)> done) {
   const std::string file = FileUtils::find(path).value_or("");
   const auto decode = [path, file] { return file.empty() ? nullptr : Image::load(path); };
-  _state->loads.push_back({file, std::async(std::launch::async, decode), std::move(done)});
+  _state->loads.push_back({file, std::async(std::launch::async, decode), std::move(done), {}});
+}
+
+void TextureCache::makeImageAsync(std::function<RefPtr<Image>()> make, std::function<void(RefPtr<Texture2D>)> done) {
+  _state->loads.push_back({"", std::async(std::launch::async, std::move(make)), {}, std::move(done)});
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& path) const {
@@ -79,6 +84,11 @@ void TextureCache::finishLoads() {
   while (!loads.empty() && loads.front().image.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
     State::Load load = std::move(loads.front());
     loads.pop_front();
+    if (load.doneMaking) {
+      auto texture = RefPtr<Texture2D>::adopt(new Texture2D);
+      load.doneMaking(texture->initWithImage(load.image.get()) ? texture : nullptr);
+      continue;
+    }
     Texture2D* texture = store(load.file, load.image.get());
     if (load.done) load.done(texture);
   }

@@ -25,11 +25,11 @@ void LetterScene::translateLayer(Node* current, LetterStepType step) {
       break;
     case LetterStepType::Back:
       slide(current, adopt(LetterSend::create()));
-      LetterShow::preloadPictures(weakly(this, [this](Texture2D* picture) { _showPictures.emplace_back(picture); }));
+      _showPictures = LetterShow::preparePictures();
       break;
     case LetterStepType::Send:
       if (slide(current, adopt(LetterShow::create()))) getCameraButton().setVisible(true);
-      _showPictures.clear();
+      _showPictures.reset();
       break;
     case LetterStepType::Show:
       SceneEnterController::getInstance()->enterMapScene();

@@ -1,6 +1,7 @@
 // The love-letter activity: the card's front, its back, the mailbox, and the heroine as she has been styled.
 #pragma once
 
+#include "Classes/component/LookPreparation.h"
 #include "Classes/component/StepScene.h"
 #include "Classes/scene/Letter/LetterBaseLayer.h"
 
@@ -23,7 +24,7 @@ class LetterScene final : public StepScene {
   LetterBaseLayer* adopt(LetterBaseLayer* layer);
 
   LetterStepType _step = LetterStepType::None;
-  std::vector<RefPtr<Texture2D>> _showPictures;  ///< loaded while the card is posted
+  std::unique_ptr<LookPreparation> _showPictures;  ///< made ready while the card is posted
 };
 
 }  // namespace velmaroth

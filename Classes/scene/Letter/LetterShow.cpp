@@ -1,7 +1,6 @@
 #include "Classes/scene/Letter/LetterShow.h"
 
 #include "engine/action/Actions.h"
-#include "engine/graphics/TextureCache.h"
 #include "framework/services/Analytics.h"
 #include "framework/services/CMAudioUtil.h"
 #include "framework/services/CMVisibleRect.h"
@@ -38,12 +37,8 @@ bool LetterShow::init() {
   return true;
 }
 
-void LetterShow::preloadPictures(const std::function<void(Texture2D*)>& keep) {
-  for (const char* picture : {kBackground, kRateCard, kFigurePicture}) {
-    TextureCache::getInstance().addImageAsync(picture, [keep](Texture2D* texture) {
-      if (texture) keep(texture);
-    });
-  }
+std::unique_ptr<LookPreparation> LetterShow::preparePictures() {
+  return std::make_unique<LookPreparation>(dress, std::vector<std::string>{kBackground, kRateCard, kFigurePicture});
 }
 
 void LetterShow::initModel() {
@@ -59,10 +54,14 @@ void LetterShow::initModel() {
 }
 
 void LetterShow::replaceModel() {
-  undress();
-  wearChosen({"bottom", "dress", "shoe", "top", "coat", "sock", "earring", "headwear", "necklace"});
-  wearChosen({"earring", "necklace", "headwear", "h_eye"});
-  wearChosenHair();
+  dress(*this);
+}
+
+void LetterShow::dress(FigureLook& figure) {
+  figure.undress();
+  figure.wearChosen({"bottom", "dress", "shoe", "top", "coat", "sock", "earring", "headwear", "necklace"});
+  figure.wearChosen({"earring", "necklace", "headwear", "h_eye"});
+  figure.wearChosenHair();
 }
 
 void LetterShow::takePhoto() {

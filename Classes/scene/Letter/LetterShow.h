@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Classes/component/FigureLook.h"
+#include "Classes/component/LookPreparation.h"
 #include "Classes/component/Photographer.h"
 #include "Classes/scene/Letter/LetterBaseLayer.h"
 
@@ -12,13 +13,16 @@ class LetterShow final : public LetterBaseLayer, public FigureLook, public Photo
   LetterShow() : Photographer(*this, PhotoStyle::Portrait) {}
   static LetterShow* create() { return make<LetterShow>(); }
   bool init();
-  /// Loads in the background the pictures that the step always shows, and hands each that loads to `keep`.
-  static void preloadPictures(const std::function<void(Texture2D*)>& keep);
+  /// Makes ready in the background the pictures that the step will show, as `GameData` holds the look now. The step
+  /// is built from them while the preparation lives.
+  static std::unique_ptr<LookPreparation> preparePictures();
 
   /// Places the model and the card, and lets the player drag either.
   void initModel();
   /// Dresses the model in what the make-up, the salon and the dress-up have left in `GameData`.
   void replaceModel();
+  /// Dresses a figure as this step does.
+  static void dress(FigureLook& figure);
 
   /// Asks for the permission to keep pictures; the capture follows the answer.
   void takePhoto() override;

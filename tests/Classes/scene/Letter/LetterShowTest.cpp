@@ -4,6 +4,7 @@
 #include "Classes/GameData.h"
 #include "Classes/scene/Letter/LetterScene.h"
 #include "Classes/scene/Letter/LetterShow.h"
+#include "engine/graphics/TextureCache.h"
 #include "tests/Classes/GameTest.h"
 #include "tests/support/FullDisk.h"
 
@@ -59,6 +60,49 @@ TEST_F(LetterShowTest, SheWearsWhatWasChosenAndNothingElse) {
   EXPECT_EQ(data.getDressDataByName("dress"), 2);
   EXPECT_THAT(device().textsOf("screen"), ElementsAre("dorvi2.0_core_photo"));
   EXPECT_THAT(device().textsOf("missing"), IsEmpty());
+}
+
+TEST_F(LetterShowTest, AStepBuiltWhileItsPicturesArePreparedMakesNoneAndLooksAsOneBuiltWithout) {
+  struct Look {
+    int style, pure, mix, highlight;
+    std::vector<std::pair<const char*, int>> items;
+    const char* itemPicture;  ///< of one of the items
+  };
+  // One after the other, as in two rounds: the second must not be shown with what was prepared for the first.
+  const std::vector<Look> looks{{5, 3, 0, 2, {{"top", 3}, {"shoe", 3}, {"earring", 4}}, "content/dress/top/3.png"},
+                                {6, 0, 2, 1, {{"dress", 4}, {"coat", 3}}, "content/dress/coat/3.png"}};
+  const auto buildAndShoot = [this] {
+    addStep();
+    frame();
+    const bool coloured = hasLogged("lLen");
+    RefPtr<Image> shot = Director::getInstance().takeScreenshot();
+    _step->removeFromParent();
+    device().forgetEvents();
+    return std::pair{coloured, shot};
+  };
+  GameData& data = *GameData::getInstance();
+  for (const Look& look : looks) {
+    data.setupDressDataMap();
+    for (const auto& [category, item] : look.items) data.setDressDataByName(category, item);
+    data.setHairStyle(look.style);
+    data.setHairPureColor(look.pure);
+    data.setHairMixColor(look.mix);
+    data.setHairHighLight(look.highlight);
+    ASSERT_EQ(TextureCache::getInstance().getTextureForKey(look.itemPicture), nullptr) << "loaded before";
+
+    auto preparation = LetterShow::preparePictures();
+    for (int frames = 0; frames < 600 && !preparation->isReady(); ++frames) frame();
+    ASSERT_TRUE(preparation->isReady());
+    EXPECT_NE(TextureCache::getInstance().getTextureForKey(look.itemPicture), nullptr);
+    device().forgetEvents();
+    const auto [colouredWhenPrepared, prepared] = buildAndShoot();
+    preparation.reset();
+    const auto [coloured, unprepared] = buildAndShoot();
+
+    EXPECT_FALSE(colouredWhenPrepared) << "a colour was made while the step was built";
+    EXPECT_TRUE(coloured);
+    EXPECT_TRUE(std::ranges::equal(prepared->getPixels(), unprepared->getPixels())) << look.style;
+  }
 }
 
 TEST_F(LetterShowTest, ADragMovesTheModelOrTheCardButNeverBoth) {
