@@ -1,6 +1,7 @@
 // The splash screen: the studio's picture, and then a fade straight to the home screen.
 #pragma once
 
+#include "engine/graphics/Texture2D.h"
 #include "engine/scene/Layer.h"
 
 namespace velmaroth {
@@ -18,6 +19,9 @@ class DefaultScene final : public Layer {
 
  private:
   void playChainStep(int step);
+
+  /// Loaded while the splash is shown, so that the home screen is built at once.
+  std::vector<RefPtr<Texture2D>> _homePictures;
 };
 
 }  // namespace velmaroth

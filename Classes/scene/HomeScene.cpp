@@ -19,6 +19,14 @@ namespace {
 constexpr const char* kLooseKey = "yaoshi";
 constexpr const char* kKeyInLock = "yaoshi1";
 constexpr const char* kPrivacyPage = "privacy.html";
+constexpr const char* kBackground = "content/bg/home.png";
+constexpr const char* kPrivacyButton = "content/ui/btn_PrivacyPolicy.png";
+constexpr const char* kHand = "hand";
+constexpr const char* kDiary = "home";
+
+std::string skeletonFile(const char* name, const char* ending) {
+  return format("animation/%s/skeleton.%s", name, ending);
+}
 
 constexpr Vec2 kDiaryPlace{308, 530};
 constexpr Vec2 kMoreGamesGaps{18, 88};  // to the right and the bottom edge
@@ -31,11 +39,11 @@ constexpr float kLeaveSeconds = 0.3f;
 
 bool HomeScene::init() {
   if (!initWithCSBFile("studio/ui/empty.csb")) return false;
-  setBackground("content/bg/home.png");
+  setBackground(kBackground);
   addMoreGamesButton();
-  _hand = addSkeleton("hand", kHandZ);
+  _hand = addSkeleton(kHand, kHandZ);
   if (_hand) _hand->addAnimation(0, "animation", Loop::Yes);
-  _diary = addSkeleton("home", 0);
+  _diary = addSkeleton(kDiary, 0);
   slotShow(_diary, kKeyInLock, false);
   if (_diary) listenForKey();
   addRateButton();
@@ -43,9 +51,13 @@ bool HomeScene::init() {
   return true;
 }
 
+std::vector<std::string> HomeScene::getPictures() {
+  // Each skeleton's atlas has a single page, named after the skeleton's file.
+  return {kBackground, skeletonFile(kDiary, "png"), skeletonFile(kHand, "png"), kPrivacyButton};
+}
+
 SkeletonAnimation* HomeScene::addSkeleton(const char* name, int z) {
-  auto* skeleton = SkeletonAnimation::create(format("animation/%s/skeleton.json", name),
-                                             format("animation/%s/skeleton.atlas", name));
+  auto* skeleton = SkeletonAnimation::create(skeletonFile(name, "json"), skeletonFile(name, "atlas"));
   if (skeleton) skeleton->setName(name);
   CMVisibleRect::setPosition(skeleton, kDiaryPlace);
   addToContentLayer(skeleton, z);
@@ -71,7 +83,7 @@ void HomeScene::addRateButton() {
 }
 
 void HomeScene::addPrivacyButton() {
-  auto* button = Button::create("content/ui/btn_PrivacyPolicy.png");
+  auto* button = Button::create(kPrivacyButton);
   if (!button) return;
   button->setName("privacy");
   button->setTouchCallback(onRelease([] { Application::openURL(kPrivacyPage); }));

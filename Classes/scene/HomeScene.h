@@ -11,6 +11,8 @@ class HomeScene final : public StudioLayer {
   static HomeScene* create() { return make<HomeScene>(); }
   static Scene* scene() { return Scene::around(create()); }
   bool init();
+  /// The larger pictures that the screen shows, for the screen before it to load in the background.
+  static std::vector<std::string> getPictures();
 
   static void slotShow(SkeletonAnimation* skeleton, const std::string& slotName, bool show) {
     SpineUtils::slotShow(skeleton, slotName, show);

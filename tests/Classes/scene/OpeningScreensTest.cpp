@@ -32,6 +32,17 @@ TEST_F(SplashTest, IgnoresThePlayerFadesHomeAfterFourSecondsAndFreesItsPicture) 
   EXPECT_EQ(TextureCache::getInstance().getTextureForKey("default/studio_loading.jpg"), nullptr);
 }
 
+TEST_F(SplashTest, LoadsTheHomeScreensPicturesWhileItIsShown) {
+  for (const std::string& picture : HomeScene::getPictures()) {
+    ASSERT_EQ(TextureCache::getInstance().getTextureForKey(picture), nullptr) << picture << " was loaded before";
+  }
+  open<DefaultScene>();
+  wait(0.5f);
+  for (const std::string& picture : HomeScene::getPictures()) {
+    EXPECT_NE(TextureCache::getInstance().getTextureForKey(picture), nullptr) << picture;
+  }
+}
+
 // A host that made its own surface must keep it: a second view would draw where nobody looks.
 TEST_F(SplashTest, LaunchKeepsTheViewThatTheHostGaveAndStartsOnTheSplash) {
   Director& director = Director::getInstance();
