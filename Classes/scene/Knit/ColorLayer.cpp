@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kFirstCategory = "shuangse";  // its first item is on the needles until a pick
 constexpr const char* kMaskPicture = "knit/mask.png";
 constexpr const char* kGaugeFrame = "content/hairspa/progress_bar_3.png";
+constexpr const char* kHandsPicture = "animation/damaoyi/skeleton.png";  ///< the page of the knitting hands' atlas
 
 // Places in the design frame.
 constexpr Vec2 kHandsPlace{328, 730};
@@ -48,6 +49,10 @@ bool isStitch(Vec2 move) {
 }
 
 }  // namespace
+
+std::vector<std::string> ColorLayer::getPictures() {
+  return {kMaskPicture, kGaugeFrame, ProgressGauge::kFillingPicture, kPanelPicture, kHandsPicture};
+}
 
 bool ColorLayer::init() {
   constexpr std::array kRequiredPictures{kMaskPicture, kGaugeFrame, ProgressGauge::kFillingPicture, kPanelPicture};

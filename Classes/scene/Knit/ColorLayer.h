@@ -22,6 +22,8 @@ class ColorLayer final : public KnitBaseLayer, public ItemPanel {
   /// Null when the hands, the first cloth, the mask, the panel or the gauge is missing.
   static ColorLayer* create() { return make<ColorLayer>(); }
   bool init();
+  /// The pictures that the step shows whatever the garment, for the step before it to load in the background.
+  static std::vector<std::string> getPictures();
 
   /// Hears the three category buttons.
   void onUiClick(Widget& sender, TouchPhase type);

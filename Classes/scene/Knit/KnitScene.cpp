@@ -5,6 +5,7 @@
 #include "Classes/scene/Knit/DecorateLayer.h"
 #include "Classes/scene/Knit/KindLayer.h"
 #include "engine/action/Actions.h"
+#include "engine/graphics/TextureCache.h"
 #include "framework/services/CMAudioUtil.h"
 
 namespace velmaroth {
@@ -24,6 +25,11 @@ bool KnitScene::init() {
     return false;
   }
   getNextButton().setVisible(false);
+  for (const std::string& picture : ColorLayer::getPictures()) {
+    TextureCache::getInstance().addImageAsync(picture, weakly(this, [this](Texture2D* loaded) {
+                                                if (loaded) _colourPictures.emplace_back(loaded);
+                                              }));
+  }
   return showFirstStep(adopt(KindLayer::create()));
 }
 
@@ -39,6 +45,7 @@ void KnitScene::translateLayer(Node* current, KnitStepType step) {
     case KnitStepType::Kind:
       getActionTimeLine().play("table_out");
       if (!slide(current, adopt(ColorLayer::create()))) getNextButton().setVisible(true);
+      _colourPictures.clear();
       break;
     case KnitStepType::Color:
       slide(current, adopt(DecorateLayer::create()));

@@ -26,6 +26,7 @@ class KnitScene final : public StepScene {
   void offerNext(int blinkTag);
 
   KnitStepType _step = KnitStepType::None;
+  std::vector<RefPtr<Texture2D>> _colourPictures;  ///< loaded while the kind is chosen
 };
 
 }  // namespace velmaroth

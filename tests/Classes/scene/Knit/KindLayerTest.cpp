@@ -30,6 +30,19 @@ class KindStep : public KnitTest {
   }
 };
 
+TEST_F(KindStep, ThePicturesOfTheNextStepAreLoadedWhileAKindIsChosen) {
+  for (const std::string& picture : ColorLayer::getPictures()) {
+    ASSERT_EQ(TextureCache::getInstance().getTextureForKey(picture), nullptr) << picture << " was loaded before";
+  }
+  begin();
+  wait(0.5f);
+  ASSERT_NE(step<KindLayer>(), nullptr);
+  TextureCache::getInstance().removeUnusedTextures();
+  for (const std::string& picture : ColorLayer::getPictures()) {
+    EXPECT_NE(TextureCache::getInstance().getTextureForKey(picture), nullptr) << picture;
+  }
+}
+
 TEST_F(KindStep, ArrowsTurnThePagesAndHideAtTheEnds) {
   begin();
   const std::tuple<const char*, const char*, std::pair<bool, bool>> presses[] = {{"right", "kind2", {true, true}},
