@@ -2,8 +2,13 @@
 
 #include <SDL_image.h>
 #include <spng.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
@@ -32,6 +37,54 @@ std::optional<int> claimedSideOfJpeg(std::string_view bytes) {
     return std::max(wordAt(at + 5), wordAt(at + 7));
   }
   return {};
+}
+
+/// Every strip but the first is deflated on a thread of its own, so a strip needs enough rows to pay for one.
+constexpr int kRowsAStripAtLeast = 64;
+constexpr int kMostStrips = 8;
+
+struct DeflatedStrip {
+  std::string bytes;  // raw deflate, ending on a byte boundary, with the final block only in the last strip
+  uLong adler = 0;    // of the rows as the stream holds them, each after its filter byte
+  std::size_t rawSize = 0;
+};
+
+/// Each row is written unfiltered. A strip that is not the last ends with a full flush, so that the next one starts
+/// afresh and the strips join by plain concatenation.
+std::optional<DeflatedStrip> deflateRows(const Bytef* pixels, std::size_t rowBytes, int rows, bool last) {
+  DeflatedStrip strip;
+  strip.rawSize = (rowBytes + 1) * static_cast<std::size_t>(rows);
+  std::string raw(strip.rawSize, '\0');
+  for (std::size_t row = 0; row < static_cast<std::size_t>(rows); ++row)
+    std::memcpy(raw.data() + row * (rowBytes + 1) + 1, pixels + row * rowBytes, rowBytes);
+  strip.adler = adler32_z(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(raw.data()), raw.size());
+
+  z_stream zip{};
+  if (deflateInit2(&zip, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+  strip.bytes.resize(deflateBound(&zip, static_cast<uLong>(raw.size())) + 16);
+  zip.next_in = reinterpret_cast<Bytef*>(raw.data());
+  zip.avail_in = static_cast<uInt>(raw.size());
+  zip.next_out = reinterpret_cast<Bytef*>(strip.bytes.data());
+  zip.avail_out = static_cast<uInt>(strip.bytes.size());
+  const int result = deflate(&zip, last ? Z_FINISH : Z_FULL_FLUSH);
+  const bool whole = last ? result == Z_STREAM_END : result == Z_OK && zip.avail_in == 0 && zip.avail_out > 0;
+  strip.bytes.resize(zip.total_out);
+  deflateEnd(&zip);
+  if (!whole) return {};
+  return strip;
+}
+
+void appendWord(std::string& bytes, std::uint32_t word) {
+  for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>((word >> shift) & 0xff);
+}
+
+void appendChunk(std::string& bytes, const char (&type)[5], const std::string& data) {
+  appendWord(bytes, static_cast<std::uint32_t>(data.size()));
+  const std::size_t typeAt = bytes.size();
+  bytes.append(type, 4);
+  bytes += data;
+  const auto* checked = reinterpret_cast<const Bytef*>(bytes.data() + typeAt);
+  appendWord(bytes, static_cast<std::uint32_t>(crc32_z(crc32(0, nullptr, 0), checked, data.size() + 4)));
 }
 
 }  // namespace
@@ -94,22 +147,43 @@ Color4B Image::getPixel(int column, int row) const {
 }
 
 std::string Image::encodePng() const {
-  const PngContext png(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
-  spng_ihdr header{.width = static_cast<std::uint32_t>(_width),
-                   .height = static_cast<std::uint32_t>(_height),
-                   .bit_depth = 8,
-                   .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
-  spng_set_ihdr(png.get(), &header);
-  spng_set_option(png.get(), SPNG_ENCODE_TO_BUFFER, 1);
-  // Working pictures are written in the middle of play, so speed counts for more than size.
-  spng_set_option(png.get(), SPNG_IMG_COMPRESSION_LEVEL, 1);
-  spng_set_option(png.get(), SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING);
-  int error = spng_encode_image(png.get(), _pixels.data(), _pixels.size() * sizeof(Color4B), SPNG_FMT_PNG,
-                                SPNG_ENCODE_FINALIZE);
-  if (error != 0) return {};
-  std::size_t size = 0;
-  const std::unique_ptr<void, decltype(&std::free)> buffer(spng_get_png_buffer(png.get(), &size, &error), std::free);
-  return buffer ? std::string(static_cast<const char*>(buffer.get()), size) : std::string();
+  if (_pixels.empty()) return {};
+  // Working pictures are written in the middle of play, so speed counts for more than size: the rows are deflated
+  // unfiltered at the fastest level, in strips side by side, and the strips joined into one stream.
+  const std::size_t rowBytes = std::size_t{4} * static_cast<std::size_t>(_width);
+  const int strips = std::clamp(_height / kRowsAStripAtLeast, 1,
+                                std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostStrips));
+  std::vector<std::optional<DeflatedStrip>> deflated(static_cast<std::size_t>(strips));
+  const auto deflateStrip = [&](int strip) {
+    const int firstRow = _height * strip / strips;
+    const int endRow = _height * (strip + 1) / strips;
+    const auto* pixels = reinterpret_cast<const Bytef*>(_pixels.data()) + rowBytes * static_cast<std::size_t>(firstRow);
+    deflated[static_cast<std::size_t>(strip)] = deflateRows(pixels, rowBytes, endRow - firstRow, strip + 1 == strips);
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (int strip = 1; strip < strips; ++strip) helpers.emplace_back(deflateStrip, strip);
+    deflateStrip(0);
+  }
+
+  std::string stream{'\x78', '\x01'};  // deflate with the whole window, at the fastest level
+  uLong adler = adler32(0, nullptr, 0);
+  for (const auto& strip : deflated) {
+    if (!strip) return {};
+    stream += strip->bytes;
+    adler = adler32_combine(adler, strip->adler, static_cast<z_off_t>(strip->rawSize));
+  }
+  appendWord(stream, static_cast<std::uint32_t>(adler));
+
+  std::string header;
+  appendWord(header, static_cast<std::uint32_t>(_width));
+  appendWord(header, static_cast<std::uint32_t>(_height));
+  header += std::string{'\x08', '\x06', '\0', '\0', '\0'};  // 8 bits, RGBA, deflate, filters by row, not interlaced
+  std::string bytes = "\x89PNG\r\n\x1a\n";
+  appendChunk(bytes, "IHDR", header);
+  appendChunk(bytes, "IDAT", stream);
+  appendChunk(bytes, "IEND", {});
+  return bytes;
 }
 
 std::string Image::encodeJpeg() const {

@@ -1,3 +1,5 @@
+#include <spng.h>
+
 #include <thread>
 
 #include "engine/animation/ArmatureData.h"
@@ -43,6 +45,47 @@ TEST_F(FileTest, ABackgroundLoadIsHandedOverOnTheMainThread) {
   });
   while (!thread) frame();
   EXPECT_EQ(thread, std::this_thread::get_id());
+}
+
+/// Every pixel as a strict reader finds it, which checks the chunks' and the stream's checksums too.
+std::optional<std::vector<Color4B>> decodeStrictly(const std::string& bytes, int width, int height) {
+  const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> png(spng_ctx_new(0), spng_ctx_free);
+  spng_set_png_buffer(png.get(), bytes.data(), bytes.size());
+  spng_ihdr header{};
+  if (spng_get_ihdr(png.get(), &header) != 0 || header.width != static_cast<std::uint32_t>(width) ||
+      header.height != static_cast<std::uint32_t>(height) || header.color_type != SPNG_COLOR_TYPE_TRUECOLOR_ALPHA)
+    return {};
+  std::vector<Color4B> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  if (spng_decode_image(png.get(), pixels.data(), pixels.size() * sizeof(Color4B), SPNG_FMT_RGBA8, 0) != 0) return {};
+  return pixels;
+}
+
+TEST_F(FileTest, APngHoldsEveryPixelOfPicturesOfAnyShape) {
+  std::uint32_t seed = 7;
+  const auto noise = [&seed] {
+    seed = seed * 1664525 + 1013904223;
+    return Color4B{static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16),
+                   static_cast<std::uint8_t>(seed >> 8), static_cast<std::uint8_t>(seed >> 4)};
+  };
+  const auto picture = [&](int width, int height, bool clear) {
+    std::vector<Color4B> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (!clear) std::ranges::generate(pixels, noise);
+    return Image(width, height, std::move(pixels));
+  };
+  // One row and one pixel; rows too few to be shared out; tall and odd, shared out unevenly; a window, fully clear.
+  const Image pictures[] = {picture(1, 1, false),    picture(301, 1, false),   picture(5, 63, false),
+                            picture(7, 1001, false), picture(333, 517, false), picture(720, 1600, true)};
+  for (const Image& original : pictures) {
+    const std::string name = format("%dx%d", original.getWidth(), original.getHeight());
+    const std::string bytes = original.encodePng();
+    const auto strict = decodeStrictly(bytes, original.getWidth(), original.getHeight());
+    ASSERT_TRUE(strict) << name;
+    EXPECT_TRUE(std::ranges::equal(*strict, original.getPixels())) << name;
+    const RefPtr<Image> loaded = Image::load(writeAsset(name + ".png", bytes));
+    ASSERT_TRUE(loaded) << name;
+    EXPECT_TRUE(std::ranges::equal(loaded->getPixels(), original.getPixels())) << name;
+  }
+  EXPECT_EQ(Image().encodePng(), "");
 }
 
 TEST_F(FileTest, AWriteThatMustKeepAFileLeavesItAndNoDraft) {
