@@ -1,6 +1,5 @@
 #include "Classes/scene/Knit/Knit.h"
 
-#include "Classes/scene/Knit/Garment.h"
 #include "engine/core/Format.h"
 
 namespace velmaroth {
@@ -11,6 +10,11 @@ constexpr int kShadeZ = 602;
 constexpr int kOutlineZ = 603;
 constexpr int kCanvasZ = 604;
 constexpr int kShadeTag = 602;
+constexpr const char* kBrush = "pen/solid_brush_20.png";
+
+std::string firstShade() {
+  return format("%s/shade/0.png", Garment::kRoot);
+}
 
 /// Puts the part, which may be null, in the middle of its holder.
 void stack(Node& holder, Node* part, int z = 0) {
@@ -22,14 +26,18 @@ void stack(Node& holder, Node* part, int z = 0) {
 
 }  // namespace
 
+std::vector<std::string> Knit::getPictures(const Garment& garment) {
+  return {garment.plainPicture(), garment.outlinePicture(), firstShade(), kBrush};
+}
+
 bool Knit::init(int kind, int style, int color, const std::string& category) {
   const Garment garment{kind, style};
   const Sprite* plain = Sprite::create(garment.plainPicture());
   Sprite* body = Sprite::create(garment.woolPicture(category, color));
-  Sprite* shade = Sprite::create(format("%s/shade/0.png", Garment::kRoot));
+  Sprite* shade = Sprite::create(firstShade());
   if (!plain || !body || !shade) return false;
   if (!_paint.init(*this, {.size = body->getContentSize(),
-                           .brush = "pen/solid_brush_20.png",
+                           .brush = kBrush,
                            .shape = garment.plainPicture(),
                            .strokeSound = "bgmsound/Marker.mp3"})) {
     return false;

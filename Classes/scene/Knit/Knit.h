@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Classes/component/FingerPaint.h"
+#include "Classes/scene/Knit/Garment.h"
 #include "engine/scene/ClippingNode.h"
 
 namespace velmaroth {
@@ -14,6 +15,8 @@ class Knit final : public Node {
     return make<Knit>(kind, style, color, category);
   }
   bool init(int kind, int style, int color, const std::string& category);
+  /// The pictures that the garment shows whatever its wool, for the step before it to load in the background.
+  static std::vector<std::string> getPictures(const Garment& garment);
 
   /// Takes another shade. One that does not load changes nothing.
   void changeSkin(const std::string& path);

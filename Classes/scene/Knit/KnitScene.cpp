@@ -4,6 +4,7 @@
 #include "Classes/scene/Knit/ColorLayer.h"
 #include "Classes/scene/Knit/DecorateLayer.h"
 #include "Classes/scene/Knit/KindLayer.h"
+#include "Classes/scene/Knit/Knit.h"
 #include "engine/action/Actions.h"
 #include "engine/graphics/TextureCache.h"
 #include "framework/services/CMAudioUtil.h"
@@ -25,11 +26,7 @@ bool KnitScene::init() {
     return false;
   }
   getNextButton().setVisible(false);
-  for (const std::string& picture : ColorLayer::getPictures()) {
-    TextureCache::getInstance().addImageAsync(picture, weakly(this, [this](Texture2D* loaded) {
-                                                if (loaded) _colourPictures.emplace_back(loaded);
-                                              }));
-  }
+  loadForNextStep(ColorLayer::getPictures());
   return showFirstStep(adopt(KindLayer::create()));
 }
 
@@ -45,10 +42,12 @@ void KnitScene::translateLayer(Node* current, KnitStepType step) {
     case KnitStepType::Kind:
       getActionTimeLine().play("table_out");
       if (!slide(current, adopt(ColorLayer::create()))) getNextButton().setVisible(true);
-      _colourPictures.clear();
+      _nextPictures.clear();
+      if (_step == KnitStepType::Color) loadForNextStep(Knit::getPictures(Garment::chosen()));
       break;
     case KnitStepType::Color:
       slide(current, adopt(DecorateLayer::create()));
+      _nextPictures.clear();
       offerNext(kNoTag);
       break;
     case KnitStepType::Decorate:
@@ -67,6 +66,14 @@ KnitBaseLayer* KnitScene::adopt(KnitBaseLayer* layer) {
   layer->setKnitScene(this);
   layer->setFinshStepDelegate(weakly(this, [this](Ref* finished, KnitStepType step) { stepFinished(finished, step); }));
   return layer;
+}
+
+void KnitScene::loadForNextStep(const std::vector<std::string>& pictures) {
+  for (const std::string& picture : pictures) {
+    TextureCache::getInstance().addImageAsync(picture, weakly(this, [this](Texture2D* loaded) {
+                                                if (loaded) _nextPictures.emplace_back(loaded);
+                                              }));
+  }
 }
 
 void KnitScene::offerNext(int blinkTag) {

@@ -24,9 +24,11 @@ class KnitScene final : public StepScene {
   /// Makes a new step, which may be null, the current one.
   KnitBaseLayer* adopt(KnitBaseLayer* layer);
   void offerNext(int blinkTag);
+  /// Keeps the pictures, once they are loaded in the background, until the next step is built.
+  void loadForNextStep(const std::vector<std::string>& pictures);
 
   KnitStepType _step = KnitStepType::None;
-  std::vector<RefPtr<Texture2D>> _colourPictures;  ///< loaded while the kind is chosen
+  std::vector<RefPtr<Texture2D>> _nextPictures;  ///< loaded while the step before is played
 };
 
 }  // namespace velmaroth

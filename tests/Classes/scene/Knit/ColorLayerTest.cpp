@@ -1,5 +1,7 @@
 #include "Classes/scene/Knit/ColorLayer.h"
 #include "Classes/scene/Knit/DecorateLayer.h"
+#include "Classes/scene/Knit/Knit.h"
+#include "engine/graphics/TextureCache.h"
 #include "tests/Classes/scene/Knit/KnitTest.h"
 
 namespace velmaroth {
@@ -34,6 +36,18 @@ class ColorStep : public KnitTest {
   static Armature& handHint() { return childOf<Armature>(*step<ColorLayer>()); }
   static Armature& knitHint() { return childOf<Armature>(*step<ColorLayer>()->getUILayer()); }
 };
+
+TEST_F(ColorStep, TheGarmentsPicturesForTheDecoratingAreLoadedWhileTheColourIsChosen) {
+  chooseGarment(1, 2);
+  TextureCache& cache = TextureCache::getInstance();
+  cache.removeUnusedTextures();
+  const std::vector<std::string> pictures = Knit::getPictures(Garment::chosen());
+  ASSERT_TRUE(std::ranges::any_of(pictures, [&](const auto& picture) { return !cache.getTextureForKey(picture); }));
+  press("BottomNext");
+  ASSERT_NE(step<ColorLayer>(), nullptr);
+  cache.removeUnusedTextures();
+  for (const std::string& picture : pictures) EXPECT_NE(cache.getTextureForKey(picture), nullptr) << picture;
+}
 
 TEST_F(ColorStep, NothingIsKnittedUntilAWoolIsPicked) {
   arrive();
