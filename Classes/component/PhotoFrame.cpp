@@ -10,6 +10,7 @@
 namespace velmaroth {
 namespace {
 
+constexpr const char* kLayout = "ui/take_photo.csb";
 constexpr const char* kAlbumTitle = "Velmaroth";
 constexpr const char* kPictureName = "RenderSprite";
 constexpr float kOpeningSeconds = 0.3f;
@@ -19,8 +20,12 @@ bool saveIsRunning = false;
 
 }  // namespace
 
+std::vector<std::string> PhotoFrame::getPictures() {
+  return LayoutRoot::getPictures(kLayout);
+}
+
 bool PhotoFrame::init(const std::string& timeline) {
-  _layout = LayoutRoot::create("ui/take_photo.csb");
+  _layout = LayoutRoot::create(kLayout);
   if (!_layout) return false;
   if (!timeline.empty()) _layout->loadTimeline(timeline);
   _layout->fitTo(CMVisibleRect::getVisibleSize());

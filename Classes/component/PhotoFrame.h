@@ -12,6 +12,8 @@ class PhotoFrame final : public Node {
   /// A hidden frame that plays the animations of `timeline`, or its layout's own. Null when the layout does not load.
   static PhotoFrame* create(const std::string& timeline = "") { return make<PhotoFrame>(timeline); }
   bool init(const std::string& timeline);
+  /// What a frame shows, for a step before it to load in the background.
+  static std::vector<std::string> getPictures();
 
   /// The size of the panel that holds the photo.
   Size getPanelSize() const;

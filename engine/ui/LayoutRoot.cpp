@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutRoot.h"
 
+#include <algorithm>
+
 #include "engine/animation/ClipReader.h"
 #include "engine/graphics/GLView.h"
 #include "engine/ui/Button.h"
@@ -116,6 +118,17 @@ void buildChildren(const json::Value& object, Node& parent, std::optional<std::s
   }
 }
 
+void gatherPictures(const json::Value& object, int depth, std::vector<std::string>& pictures) {
+  if (depth > kDeepest) throw json::Invalid("the nodes nest too deeply");
+  for (const json::Value& entry : json::list(object, "children")) {
+    for (const char* key : {"image", "pressed", "selected"}) {
+      const std::string picture = json::text(entry, key);
+      if (!picture.empty() && std::ranges::find(pictures, picture) == pictures.end()) pictures.push_back(picture);
+    }
+    gatherPictures(entry, depth + 1, pictures);
+  }
+}
+
 Vec2 marginShift(const Node& node, Vec2 pin) {
   const auto* widget = dynamic_cast<const Widget*>(&node);
   if (!widget) return {};
@@ -145,6 +158,12 @@ bool LayoutRoot::init(const std::string& path) {
       _timeline.apply(*clip, 0);
     }
   });
+}
+
+std::vector<std::string> LayoutRoot::getPictures(const std::string& path) {
+  std::vector<std::string> pictures;
+  if (!json::read(path, [&pictures](const json::Value& file) { gatherPictures(file, 0, pictures); })) return {};
+  return pictures;
 }
 
 void LayoutRoot::fitTo(Size size) {

@@ -20,6 +20,8 @@ class LayoutRoot final : public Layout {
   /// A missing or broken file is reported and gives null. A picture that does not load leaves its node blank.
   static LayoutRoot* create(const std::string& path) { return make<LayoutRoot>(path); }
   bool init(const std::string& path);
+  /// The pictures that the file's nodes show, each once, for loading ahead. None when the file does not load.
+  static std::vector<std::string> getPictures(const std::string& path);
 
   /// Takes this size, and moves and stretches the nodes by their pins and margins.
   void fitTo(Size size);

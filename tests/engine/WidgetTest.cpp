@@ -1,3 +1,4 @@
+#include "engine/graphics/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/PageView.h"
@@ -132,6 +133,23 @@ TEST_F(WidgetTest, ALayoutFollowsItsPinsAndAnimatesFromThere) {
   EXPECT_THAT(placeOf("end"), isNear({705, 50}));
   EXPECT_EQ(ends, 1);
   EXPECT_FALSE(root->getTimeline().isPlaying());
+}
+
+TEST_F(WidgetTest, ALayoutNamesEveryPictureThatItsNodesShowOnce) {
+  for (const char* picture : {"a.png", "b.png", "c.png", "d.png", "e.png"}) writePicture(picture, {2, 2}, kRed);
+  const std::string layout = writeAsset("pictures.csb", R"({"children": [
+      {"type": "sprite", "image": "a.png"},
+      {"type": "layout", "children": [{"type": "button", "image": "b.png", "pressed": "c.png"},
+                                      {"type": "checkbox", "image": "d.png", "selected": "e.png"}]},
+      {"type": "image", "image": "a.png"}, {"type": "sprite"}]})");
+  const std::vector<std::string> pictures = LayoutRoot::getPictures(layout);
+  EXPECT_THAT(pictures, ElementsAre("a.png", "b.png", "c.png", "d.png", "e.png"));
+  ASSERT_NE(show(LayoutRoot::create(layout)), nullptr);
+  TextureCache::getInstance().removeUnusedTextures();
+  for (const std::string& picture : pictures) {
+    EXPECT_NE(TextureCache::getInstance().getTextureForKey(picture), nullptr) << picture << " is not shown";
+  }
+  EXPECT_THAT(LayoutRoot::getPictures("absent.csb"), IsEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Classes/scene/Knit/KnitScene.h"
 
 #include "Classes/SceneEnterController.h"
+#include "Classes/component/PhotoFrame.h"
 #include "Classes/scene/Knit/ColorLayer.h"
 #include "Classes/scene/Knit/DecorateLayer.h"
 #include "Classes/scene/Knit/KindLayer.h"
@@ -43,7 +44,10 @@ void KnitScene::translateLayer(Node* current, KnitStepType step) {
       getActionTimeLine().play("table_out");
       if (!slide(current, adopt(ColorLayer::create()))) getNextButton().setVisible(true);
       _nextPictures.clear();
-      if (_step == KnitStepType::Color) loadForNextStep(Knit::getPictures(Garment::chosen()));
+      if (_step == KnitStepType::Color) {
+        loadForNextStep(Knit::getPictures(Garment::chosen()));
+        loadForNextStep(PhotoFrame::getPictures());
+      }
       break;
     case KnitStepType::Color:
       slide(current, adopt(DecorateLayer::create()));

@@ -1,3 +1,4 @@
+#include "Classes/component/PhotoFrame.h"
 #include "Classes/scene/Knit/ColorLayer.h"
 #include "Classes/scene/Knit/DecorateLayer.h"
 #include "Classes/scene/Knit/Knit.h"
@@ -37,11 +38,12 @@ class ColorStep : public KnitTest {
   static Armature& knitHint() { return childOf<Armature>(*step<ColorLayer>()->getUILayer()); }
 };
 
-TEST_F(ColorStep, TheGarmentsPicturesForTheDecoratingAreLoadedWhileTheColourIsChosen) {
+TEST_F(ColorStep, TheDecoratingsFixedPicturesAreLoadedWhileTheColourIsChosen) {
   chooseGarment(1, 2);
   TextureCache& cache = TextureCache::getInstance();
   cache.removeUnusedTextures();
-  const std::vector<std::string> pictures = Knit::getPictures(Garment::chosen());
+  std::vector<std::string> pictures = Knit::getPictures(Garment::chosen());
+  std::ranges::copy(PhotoFrame::getPictures(), std::back_inserter(pictures));
   ASSERT_TRUE(std::ranges::any_of(pictures, [&](const auto& picture) { return !cache.getTextureForKey(picture); }));
   press("BottomNext");
   ASSERT_NE(step<ColorLayer>(), nullptr);
