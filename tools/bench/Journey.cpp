@@ -55,7 +55,7 @@ class Journey final {
     }
     const playtest::FrameTimes& times = _driver.getPlayer().getFrameTimes();
     card.under("99th-percentile frame", times.percentile(0.99), 16.7, "ms", format("of %d", times.getCount()));
-    card.atMost("longest frame inside an activity", _inside.milliseconds, 50, "ms", _inside.place);
+    card.atMost("longest frame inside an activity", _inside.milliseconds, 33, "ms", _inside.place);
     card.atMost("longest frame while a scene is built", _building.milliseconds, 150, "ms", _building.place);
     card.atMost("allocations in the median untouched frame", median(_allocations), 0, "",
                 format("none in %d of %d", std::ranges::count(_allocations, 0), _allocations.size()));
