@@ -53,11 +53,7 @@ bool DefaultScene::init() {
   auto* picture = Sprite::create("default/studio_loading.jpg");
   CMVisibleRect::setPosition(picture, CMVisibleRect::getDesignSize().centre());
   addChild(picture, kPictureZ);
-  for (const std::string& home : HomeScene::getPictures()) {
-    TextureCache::getInstance().addImageAsync(home, weakly(this, [this](Texture2D* loaded) {
-                                                if (loaded) _homePictures.emplace_back(loaded);
-                                              }));
-  }
+  _homePictures.load(HomeScene::getPictures());
   runAction(after(kShowSeconds, [] {
     Director::getInstance().replaceScene(TransitionFade::create(kFadeSeconds, HomeScene::scene()));
   }));

@@ -1,7 +1,7 @@
 // The splash screen: the studio's picture, and then a fade straight to the home screen.
 #pragma once
 
-#include "engine/graphics/Texture2D.h"
+#include "Classes/component/PicturesAhead.h"
 #include "engine/scene/Layer.h"
 
 namespace velmaroth {
@@ -21,7 +21,7 @@ class DefaultScene final : public Layer {
   void playChainStep(int step);
 
   /// Loaded while the splash is shown, so that the home screen is built at once.
-  std::vector<RefPtr<Texture2D>> _homePictures;
+  PicturesAhead _homePictures;
 };
 
 }  // namespace velmaroth

@@ -7,7 +7,6 @@
 #include "Classes/scene/Knit/KindLayer.h"
 #include "Classes/scene/Knit/Knit.h"
 #include "engine/action/Actions.h"
-#include "engine/graphics/TextureCache.h"
 #include "framework/services/CMAudioUtil.h"
 
 namespace velmaroth {
@@ -27,7 +26,7 @@ bool KnitScene::init() {
     return false;
   }
   getNextButton().setVisible(false);
-  loadForNextStep(ColorLayer::getPictures());
+  _nextPictures.load(ColorLayer::getPictures());
   return showFirstStep(adopt(KindLayer::create()));
 }
 
@@ -45,8 +44,8 @@ void KnitScene::translateLayer(Node* current, KnitStepType step) {
       if (!slide(current, adopt(ColorLayer::create()))) getNextButton().setVisible(true);
       _nextPictures.clear();
       if (_step == KnitStepType::Color) {
-        loadForNextStep(Knit::getPictures(Garment::chosen()));
-        loadForNextStep(PhotoFrame::getPictures());
+        _nextPictures.load(Knit::getPictures(Garment::chosen()));
+        _nextPictures.load(PhotoFrame::getPictures());
       }
       break;
     case KnitStepType::Color:
@@ -70,14 +69,6 @@ KnitBaseLayer* KnitScene::adopt(KnitBaseLayer* layer) {
   layer->setKnitScene(this);
   layer->setFinshStepDelegate(weakly(this, [this](Ref* finished, KnitStepType step) { stepFinished(finished, step); }));
   return layer;
-}
-
-void KnitScene::loadForNextStep(const std::vector<std::string>& pictures) {
-  for (const std::string& picture : pictures) {
-    TextureCache::getInstance().addImageAsync(picture, weakly(this, [this](Texture2D* loaded) {
-                                                if (loaded) _nextPictures.emplace_back(loaded);
-                                              }));
-  }
 }
 
 void KnitScene::offerNext(int blinkTag) {

@@ -1,6 +1,7 @@
 // The knitting activity: choose a garment, knit it, decorate it, and go on to the make-up.
 #pragma once
 
+#include "Classes/component/PicturesAhead.h"
 #include "Classes/component/StepScene.h"
 #include "Classes/scene/Knit/KnitBaseLayer.h"
 
@@ -24,11 +25,9 @@ class KnitScene final : public StepScene {
   /// Makes a new step, which may be null, the current one.
   KnitBaseLayer* adopt(KnitBaseLayer* layer);
   void offerNext(int blinkTag);
-  /// Keeps the pictures, once they are loaded in the background, until the next step is built.
-  void loadForNextStep(const std::vector<std::string>& pictures);
 
   KnitStepType _step = KnitStepType::None;
-  std::vector<RefPtr<Texture2D>> _nextPictures;  ///< loaded while the step before is played
+  PicturesAhead _nextPictures;  ///< until the next step is built
 };
 
 }  // namespace velmaroth
