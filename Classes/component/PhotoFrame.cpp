@@ -32,10 +32,6 @@ bool PhotoFrame::init(const std::string& timeline) {
   addChild(_layout);
   setVisible(false);
 
-  const auto onClose = [this] {
-    CMAudioUtil::playEffect("ui/button_common1.mp3");
-    close();
-  };
   const auto onDownload = [this] {
     CMAudioUtil::playEffect("ui/button_common.mp3");
     save(_photo);
@@ -44,7 +40,7 @@ bool PhotoFrame::init(const std::string& timeline) {
   StudioLayer::setClickForCheckBoxs(*_layout, {});
   StudioLayer::findViewByName<Button>(_layout, "btn_downlod", onRelease(onDownload));
   // A frame that could not be closed would block the screen for good.
-  return StudioLayer::findViewByName<Button>(_layout, "btn_close", onRelease(onClose)) != nullptr;
+  return StudioLayer::findViewByName<Button>(_layout, "btn_close", onRelease([this] { closeAsAsked(); })) != nullptr;
 }
 
 Size PhotoFrame::getPanelSize() const {
@@ -62,12 +58,18 @@ void PhotoFrame::present(RenderTexture& photo, std::optional<float> scale) {
   _layout->getTimeline().play("in");
   stopAllActions();
   runAction(after(kOpeningSeconds, [this] { _layout->getTimeline().play("standby", Loop::Yes); }));
-  // The back key closes the frame and goes on to the screen, whose dialog then opens over what was under the frame.
-  // While a dialog is already open the key is the dialog's, and the frame stays as it is under it.
+  // The frame lies in front, so the back key closes it as its close button does, and does nothing more: the screen's
+  // question waits for the next press. While a dialog is open the key is the dialog's, and the frame stays under it.
   _backKey = EventDispatcher::getInstance().addBackKeyHandler([this] {
-    if (!PopDialog::getOpenDialog()) close();
-    return false;
+    if (PopDialog::getOpenDialog()) return false;
+    closeAsAsked();
+    return true;
   });
+}
+
+void PhotoFrame::closeAsAsked() {
+  CMAudioUtil::playEffect("ui/button_common1.mp3");
+  close();
 }
 
 void PhotoFrame::close() {

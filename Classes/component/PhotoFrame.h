@@ -20,6 +20,8 @@ class PhotoFrame final : public Node {
   /// Opens on this photo, in place of any earlier one. Without a scale the photo fills the picture area.
   void present(RenderTexture& photo, std::optional<float> scale);
   void close();
+  /// As the close button does, with its sound.
+  void closeAsAsked();
 
   /// Saves the photo as a new file, and tells the player how that went.
   static void save(RenderTexture* photo);

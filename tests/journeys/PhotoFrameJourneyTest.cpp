@@ -1,5 +1,6 @@
 // The photo frame of the letter's last step, with the settings panel unfolded: whatever a quick player opens as the
 // frame comes up is seen and answered on top, and nothing opens unseen under it.
+#include "Classes/component/Prompts.h"
 #include "Classes/component/UIButtonLayer.h"
 #include "Classes/scene/Letter/LetterShow.h"
 #include "engine/core/Format.h"
@@ -8,6 +9,7 @@
 namespace velmaroth {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -81,6 +83,25 @@ TEST_P(PhotoFrameJourney, NothingUnderTheFrameIsPressedFromTheMomentItShows) {
 
   play("map");
   EXPECT_EQ(textsOf("screen").back(), "dorvi2.0_map");
+}
+
+TEST_P(PhotoFrameJourney, TheBackKeyClosesTheFrameAsItsButtonDoesAndTheNextPressAsksToLeave) {
+  play("tap @btn_camera\nwait 1");
+  ASSERT_TRUE(isFrameShown());
+  device().forgetEvents();
+
+  play("back\nwait 0.5");
+  EXPECT_FALSE(isFrameShown());
+  EXPECT_EQ(openDialog(), "") << "one press, one thing";
+  EXPECT_THAT(textsOf("sound"), Contains("ui/button_common1.mp3")) << "the close button's sound";
+
+  play("back\nwait 0.5");
+  EXPECT_EQ(openDialog(), Prompts::kGoToMap);
+  play("tap @btn_no\nwait 0.5");
+  EXPECT_EQ(openDialog(), "");
+  EXPECT_FALSE(isFrameShown());
+  EXPECT_NE(find<LetterShow>(), nullptr) << "she is still on the last step";
+  EXPECT_THAT(textsOf("screen"), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PhotoFrameJourney, testing::ValuesIn(kScreenShapes));

@@ -225,7 +225,7 @@ TEST_F(LetterShowTest, AnUnwritableAlbumOrAFullDiskFailsTheSaveAndLeavesNoFile) 
   EXPECT_THAT(device().textsOf("album"), SizeIs(1));
 }
 
-TEST_F(LetterShowTest, TheBackKeysDialogIsNotLeftUnderTheFrame) {
+TEST_F(LetterShowTest, TheBackKeyClosesTheFrameAndOnlyTheNextPressAsksToLeave) {
   open<LetterScene>();
   for (int step = 0; step < 3; ++step) {
     wait(1);
@@ -237,6 +237,9 @@ TEST_F(LetterShowTest, TheBackKeysDialogIsNotLeftUnderTheFrame) {
   wait(1);
   ASSERT_TRUE(isFrameOpen());
 
+  back();
+  EXPECT_FALSE(isFrameOpen());
+  EXPECT_EQ(dialog(), "");
   back();
   EXPECT_EQ(dialog(), "title1");
   answer("btn_no");
