@@ -1,9 +1,12 @@
 #include "Classes/scene/HomeScene.h"
 
+#include <algorithm>
+
 #include "Classes/SceneEnterController.h"
 #include "Classes/component/Prompts.h"
 #include "Classes/component/UIButtonLayer.h"
 #include "Classes/component/depends/UtilSet.h"
+#include "engine/action/Actions.h"
 #include "engine/core/Format.h"
 #include "engine/device/Application.h"
 #include "framework/services/AdsManager.h"
@@ -34,6 +37,9 @@ constexpr Vec2 kPrivacyGaps{20, 20};    // to the left and the top edge
 constexpr int kHandZ = 10;
 constexpr int kMoreGamesZ = 200;
 constexpr float kLeaveSeconds = 0.3f;
+constexpr float kKeyReturnSeconds = 0.5f;
+constexpr int kKeyReturnTag = 1;
+constexpr float kKeySearchStep = 4;  // points; far finer than a fingertip
 
 }  // namespace
 
@@ -69,6 +75,7 @@ void HomeScene::addMoreGamesButton() {
   CMVisibleRect::setPosition(button, kMoreGamesGaps, Border::Right, Border::Bottom);
   button->setClickCall(clickedMoreGameButton);
   addChild(button, kMoreGamesZ);
+  _cornerButtons.emplace_back(button);
 }
 
 void HomeScene::addRateButton() {
@@ -76,10 +83,11 @@ void HomeScene::addRateButton() {
   if (!panel) return;
   panel->fitTo(getContentSize());
   addToUILayer(panel);
-  findViewByName<Button>(panel, "rate", onRelease([this] {
-                           CMAudioUtil::playEffect("sound/ui/button_common.mp3");
-                           Prompts::askToRate(this, getUILayer());
-                         }));
+  auto* button = findViewByName<Button>(panel, "rate", onRelease([this] {
+                                          CMAudioUtil::playEffect("sound/ui/button_common.mp3");
+                                          Prompts::askToRate(this, getUILayer());
+                                        }));
+  if (button) _cornerButtons.emplace_back(button);
 }
 
 void HomeScene::addPrivacyButton() {
@@ -90,19 +98,21 @@ void HomeScene::addPrivacyButton() {
   button->setAnchorPoint({0, 1});
   CMVisibleRect::setPosition(button, kPrivacyGaps, Border::Left, Border::Top);
   addToUILayer(button);
+  _cornerButtons.emplace_back(button);
 }
 
 void HomeScene::listenForKey() {
   _keyListener = &addTouchListener(Swallow::No);
   _keyListener->onBegan = [this](Touch& touch) { return pickUpKey(touch); };
   _keyListener->onMoved = [this](Touch& touch) { dragKey(touch); };
-  _keyListener->onEnded = _keyListener->onCancelled = [this](Touch&) { _keyIsHeld = false; };
+  _keyListener->onEnded = _keyListener->onCancelled = [this](Touch&) { letGoOfKey(); };
 }
 
 bool HomeScene::pickUpKey(const Touch& touch) {
   // With two fingers on it the key would run ahead of both.
   if (_keyIsHeld || !SpineUtils::isPointInSlot(_diary->findSlot(kLooseKey), touch.getLocation())) return false;
   if (_hand) _hand->setVisible(false);
+  _diary->stopActionByTag(kKeyReturnTag);
   _keyIsHeld = true;
   return true;
 }
@@ -110,6 +120,39 @@ bool HomeScene::pickUpKey(const Touch& touch) {
 void HomeScene::dragKey(const Touch& touch) {
   _diary->findSlot(kLooseKey)->bone->pose.position += touch.getDelta();
   if (SpineUtils::isPointInSlot(_diary->findSlot(kKeyInLock), touch.getLocation())) openLock();
+}
+
+void HomeScene::letGoOfKey() {
+  _keyIsHeld = false;
+  if (!_keyListener->isEnabled() || canKeyBeTaken()) return;
+  // A key let go off the screen, or under the buttons in the corners, would leave the child no way into the game.
+  SkeletonBone& bone = *_diary->findSlot(kLooseKey)->bone;
+  const Vec2 from = bone.pose.position;
+  const Vec2 to = bone.setup.position;
+  _diary->runAction(
+      eased(ease::cubicOut, tween(kKeyReturnSeconds,
+                                  [&bone, from, to](float done) { bone.pose.position = from + (to - from) * done; })),
+      kKeyReturnTag);
+}
+
+bool HomeScene::canKeyBeTaken() const {
+  const Slot* key = _diary->findSlot(kLooseKey);
+  const Rect screen{{}, CMVisibleRect::getVisibleSize()};
+  const auto& corners = key->corners;
+  const Rect box = Rect::around(std::array{corners.topLeft, corners.topRight, corners.bottomLeft, corners.bottomRight});
+  const auto isCovered = [this](Vec2 point) {
+    return std::ranges::any_of(_cornerButtons, [point](const WeakPtr<Widget>& button) {
+      return button && button->isVisible() && button->hitTest(point);
+    });
+  };
+  for (float x = box.minX(); x <= box.maxX(); x += kKeySearchStep) {
+    for (float y = box.minY(); y <= box.maxY(); y += kKeySearchStep) {
+      const Vec2 point{x, y};
+      const bool seen = screen.contains(point) && key->showsInkAt(point);
+      if (seen && SpineUtils::isPointInSlot(key, point) && !isCovered(point)) return true;
+    }
+  }
+  return false;
 }
 
 void HomeScene::openLock() {

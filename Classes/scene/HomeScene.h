@@ -34,6 +34,9 @@ class HomeScene final : public StudioLayer {
   void listenForKey();
   bool pickUpKey(const Touch& touch);
   void dragKey(const Touch& touch);
+  /// Where no part of the key can be seen and touched any more, it glides back to where it lay at the start.
+  void letGoOfKey();
+  bool canKeyBeTaken() const;
   void openLock();
 
   static inline bool _isFirstHome = false;  ///< true once a home screen has been entered
@@ -41,6 +44,7 @@ class HomeScene final : public StudioLayer {
   RefPtr<SkeletonAnimation> _hand;
   RefPtr<SkeletonAnimation> _diary;
   RefPtr<TouchListener> _keyListener;
+  std::vector<WeakPtr<Widget>> _cornerButtons;  ///< over the key wherever it lies
   bool _keyIsHeld = false;
 };
 

@@ -147,6 +147,22 @@ void Attachment::computeWorldVertices(std::span<Vec2> points) const {
   }
 }
 
+bool Slot::showsInkAt(Vec2 point) const {
+  if (!attachment || attachment->kind != Attachment::Kind::Region || !attachment->region.page) return false;
+  const Texture2D* texture = attachment->region.page->texture;
+  // The point as fractions of the picture, across from the left and down from the top.
+  const Vec2 across = corners.topRight - corners.topLeft;
+  const Vec2 down = corners.bottomLeft - corners.topLeft;
+  const Vec2 offset = point - corners.topLeft;
+  const auto cross = [](Vec2 first, Vec2 second) { return first.x * second.y - first.y * second.x; };
+  const float area = cross(across, down);
+  if (!texture || area == 0) return false;
+  const Vec2 fractions{cross(offset, down) / area, cross(across, offset) / area};
+  if (fractions.x < 0 || fractions.x > 1 || fractions.y < 0 || fractions.y > 1) return false;
+  const UvRect uv = flippedY ? attachment->region.uv.flippedY() : attachment->region.uv;
+  return texture->getInk().hasInkAt(uv.at(fractions));
+}
+
 std::unique_ptr<Skeleton> Skeleton::load(const std::string& skeletonPath, const std::string& atlasPath) {
   std::optional<Atlas> atlas;
   const auto folder = std::filesystem::path(atlasPath).parent_path();

@@ -65,6 +65,10 @@ struct Slot {
   bool flippedY = false;  ///< draws the picture mirrored vertically
   /// Of a region attachment as it was last drawn, whatever its alpha, plus the skeleton node's position.
   Corners corners;
+
+  /// Whether the picture of its region attachment, as last drawn, has ink at the point, given in the space of
+  /// `corners`. Roughly: the ink is known by small squares of the picture.
+  bool showsInkAt(Vec2 point) const;
 };
 
 /// Attachments by slot name.

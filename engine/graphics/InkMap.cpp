@@ -61,4 +61,11 @@ std::optional<Rect> InkMap::trim(const Rect& box) const {
                                                   toUv((right + 1) * kCell + kReach, (bottom + 1) * kCell + kReach)}));
 }
 
+bool InkMap::hasInkAt(Vec2 uv) const {
+  if (uv.x < 0 || uv.x > 1 || uv.y < 0 || uv.y > 1) return false;
+  if (_cells.empty()) return true;
+  const Vec2 pixel = _pixels.at(uv);
+  return _cells[cellAt(pixel.y, _rows) * _columns + cellAt(pixel.x, _columns)] != 0;
+}
+
 }  // namespace velmaroth

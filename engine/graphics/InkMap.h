@@ -18,6 +18,8 @@ class InkMap final {
   /// The part of the box outside which filtering can only give clear pixels; nothing when that is all of it. Both are
   /// in texture coordinates.
   std::optional<Rect> trim(const Rect& box) const;
+  /// Whether the picture may have ink around that point, in texture coordinates. Outside the picture it has none.
+  bool hasInkAt(Vec2 uv) const;
 
  private:
   Size _pixels;

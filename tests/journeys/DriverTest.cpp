@@ -1,6 +1,7 @@
 // The playtest driver's own behaviour, on small scenes put in the game's place.
 #include "Classes/component/PhotoFrame.h"
 #include "engine/action/Actions.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/files/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "framework/layers/PopLayer.h"
@@ -148,6 +149,37 @@ TEST_F(DriverTest, ANodeInAScrollViewIsSwipedToWithoutPressingItsNeighbours) {
   play("tap @19\ntap @7\ntap @0");
   EXPECT_THAT(_clicks, ElementsAre("19", "7", "0"));
   EXPECT_THAT(failureOf("tap @20"), HasSubstr("cannot reach"));
+}
+
+TEST_F(DriverTest, ASlotIsTouchedWhereItsPictureShowsAndNothingCoversItOrNotAtAll) {
+  auto* diary = SkeletonAnimation::create("animation/home/skeleton.json", "animation/home/skeleton.atlas");
+  diary->setPosition(playtest::fromDesign({308, 530}));
+  scene().addChild(diary);
+  std::vector<Vec2> touched;
+  TouchListener& listener = scene().addTouchListener(Swallow::No);
+  listener.onBegan = [&touched](Touch& touch) {
+    touched.push_back(touch.getLocation());
+    return false;
+  };
+  play("wait 0.1");
+  const Slot& key = *diary->findSlot("yaoshi");
+  const Vec2 centre = (key.corners.topLeft + key.corners.bottomRight) / 2;
+
+  play("tap slot:yaoshi");
+  ASSERT_THAT(touched, ElementsAre(centre)) << "the centre, while nothing covers it";
+
+  Button* cover = addButton(scene(), "cover", centre, "cover");
+  play("tap slot:yaoshi");
+  ASSERT_EQ(touched.size(), 2);
+  EXPECT_TRUE(key.showsInkAt(touched[1]));
+  EXPECT_FALSE(cover->hitTest(touched[1]));
+  EXPECT_LT(touched[1].distance(centre), cover->getContentSize().width) << "the free point nearest the centre";
+  EXPECT_THAT(_clicks, testing::IsEmpty());
+
+  cover->setScale(8);
+  EXPECT_THAT(failureOf("tap slot:yaoshi"),
+              HasSubstr("a player cannot reach slot:yaoshi: no part of it can be touched"));
+  EXPECT_EQ(touched.size(), 2);
 }
 
 TEST_F(DriverTest, TheMonkeyConfirmsAnyQuestionButQuitting) {

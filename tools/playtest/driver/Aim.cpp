@@ -69,12 +69,26 @@ Vec2 Aim::locate(const Target& target) {
 }
 
 Vec2 Aim::reach(const Target& target) {
-  const bool isFixed = target.kind == Target::Kind::Point || target.kind == Target::Kind::Slot;
   const bool isDoubleTap = target.text == _lastReached && _player.getFrame() - _lastReachedIn <= kDoubleTapFrames;
-  const Vec2 point = isFixed || isDoubleTap ? locate(target) : approach(target);
+  const Vec2 point = target.kind == Target::Kind::Slot                   ? takeSlot(target)
+                     : target.kind == Target::Kind::Point || isDoubleTap ? locate(target)
+                                                                         : approach(target);
   _lastReached = target.text;
   _lastReachedIn = _player.getFrame();
   return point;
+}
+
+Vec2 Aim::takeSlot(const Target& target) {
+  for (long waited = 0;; ++waited) {
+    const Survey survey;
+    if (const auto point = survey.findFreePointOfSlot(target.name)) return *point;
+    if (waited == kPatienceFrames) {
+      throw Failure(
+          survey.findSlot(target.name) ? "a player cannot reach %s: no part of it can be touched" : "%s is not shown",
+          target.text);
+    }
+    _player.frame();
+  }
 }
 
 Vec2 Aim::approach(const Target& target) {

@@ -17,6 +17,8 @@ class Aim final {
 
  private:
   Vec2 approach(const Target& target);
+  /// A point of the slot that nothing covers, waiting for one.
+  Vec2 takeSlot(const Target& target);
   /// Gives false when the view did not move.
   bool swipe(ScrollView& view, Vec2 wanted);
 

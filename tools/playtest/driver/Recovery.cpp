@@ -60,7 +60,7 @@ void tap(Player& player, std::string_view name) {
 
 void unlockDiary(Player& player) {
   Aim aim(player);
-  player.down(aim.locate(Target::parse("slot:yaoshi")));
+  player.down(aim.reach(Target::parse("slot:yaoshi")));
   player.slide(aim.locate(Target::parse("slot:yaoshi1")), kKeyMoves);
   player.up();
 }

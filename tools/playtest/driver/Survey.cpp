@@ -56,6 +56,48 @@ std::optional<Vec2> Survey::findSlot(std::string_view name) const {
   return {};
 }
 
+std::optional<Vec2> Survey::findFreePointOfSlot(std::string_view name) const {
+  constexpr float kSearchStep = 4;  // points; far finer than a fingertip
+  for (SkeletonAnimation* skeleton : all<SkeletonAnimation>()) {
+    const Slot* slot = skeleton->findSlot(name);
+    if (!slot) continue;
+    if (!slot->attachment || slot->alpha <= 0) return {};
+    const Node* parent = skeleton->getParent();
+    const auto isFree = [&](Vec2 point) {
+      const Vec2 local = parent ? parent->convertToNodeSpace(point) : point;
+      return getScreen().contains(point) && slot->showsInkAt(local) && !isCoveredAt(*skeleton, point);
+    };
+    const Vec2 centre = centreOf(*skeleton, *slot);
+    if (isFree(centre)) return centre;
+    std::vector<Vec2> corners(slot->attachment->getVertexCount());
+    slot->attachment->computeWorldVertices(corners);
+    for (Vec2& corner : corners) corner = skeleton->convertToWorldSpace(corner);
+    const Rect box = Rect::around(corners);
+    std::optional<Vec2> nearest;
+    for (float x = box.minX(); x <= box.maxX(); x += kSearchStep) {
+      for (float y = box.minY(); y <= box.maxY(); y += kSearchStep) {
+        const Vec2 point{x, y};
+        if ((!nearest || point.distance(centre) < nearest->distance(centre)) && isFree(point)) nearest = point;
+      }
+    }
+    return nearest;
+  }
+  return {};
+}
+
+bool Survey::isCoveredAt(const Node& node, Vec2 point) const {
+  for (const Node* other : _frontToBack) {
+    if (other == &node) return false;
+    const bool swallows = std::ranges::any_of(other->getTouchListeners(), [](const auto& listener) {
+      return listener->isEnabled() && listener->isSwallowing();
+    });
+    if (!swallows || isInside(node, *other)) continue;
+    const auto* widget = dynamic_cast<const Widget*>(other);
+    if (widget ? widget->hitTest(point) : other->getWorldBox().contains(point)) return true;
+  }
+  return false;
+}
+
 bool Survey::isTaken(const ScrollView& view, Vec2 point) const {
   for (const Node* node : _frontToBack) {
     if (node == &view) break;
