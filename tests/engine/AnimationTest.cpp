@@ -66,6 +66,25 @@ TEST_F(AnimationTest, WhatTheGameSetsOnBonesAndSlotsStays) {
   EXPECT_THAT(flag.corners.bottomRight, isNear({430, 530}));
 }
 
+TEST_F(AnimationTest, ASlotKnowsWhereItsPictureShowsAsItWasLastDrawn) {
+  // A picture whose left half is clear, on a slot as large as the picture.
+  writePicture("half.png", {64, 32}, {{Color4B{}, kRed}});
+  const std::string skeleton = writeAsset("half.json", R"({"bones": [{"name": "root"}], "slots": [
+    {"name": "half", "bone": "root", "attachment": {"region": "half", "centre": [0, 0], "size": [64, 32]}}]})");
+  const std::string atlas =
+      writeAsset("half.atlas", R"({"pages": [{"image": "half.png", "regions": {"half": [0, 0, 64, 32]}}]})");
+  Slot& half = *show(SkeletonAnimation::create(skeleton, atlas), Vec2{300, 400})->findSlot("half");
+  frame();
+  EXPECT_FALSE(half.showsInkAt({280, 400})) << "the clear half";
+  EXPECT_TRUE(half.showsInkAt({320, 410}));
+  EXPECT_FALSE(half.showsInkAt({340, 400})) << "beside the picture";
+
+  half.bone->pose.rotation = 180;
+  wait(0.1f);
+  EXPECT_TRUE(half.showsInkAt({280, 390}));
+  EXPECT_FALSE(half.showsInkAt({320, 400}));
+}
+
 TEST_F(AnimationTest, AQueuedAnimationFollowsWhenTheLoopBeforeItEnds) {
   SkeletonAnimation* model = skeleton();
   std::string heard;
