@@ -1,5 +1,7 @@
 #include "framework/tools/Tool.h"
 
+#include <optional>
+
 #include "engine/action/Actions.h"
 
 namespace velmaroth {
@@ -34,6 +36,15 @@ Tool::Tool(ToolRow row)
   addChild(_select, kSelectZ);
   addChild(_use, kUseZ);
   saveOriginPos();
+}
+
+Rect Tool::getShownBox() const {
+  std::optional<Rect> box;
+  for (const Sprite* sprite : {_normal.get(), _select.get(), _use.get()}) {
+    if (!sprite->isVisible() || sprite->getOpacity() == 0 || !sprite->getTexture()) continue;
+    box = box ? box->united(sprite->getBoundingBox()) : sprite->getBoundingBox();
+  }
+  return box.value_or(Rect{});
 }
 
 void Tool::addSlefChild(Node* child, bool centred) {

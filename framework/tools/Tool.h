@@ -16,6 +16,9 @@ class Tool final : public Node {
   Sprite* getNormalSprite() const { return _normal; }
   Sprite* getSelectSprite() const { return _select; }
   Sprite* getUseSprite() const { return _use; }
+  /// The box around what its shown sprites draw, in the tool's own space; empty when they draw nothing. It can be wider
+  /// than the tool, whose size is its normal sprite's: a tool may stand beside its holder.
+  Rect getShownBox() const;
   /// With `centred` the node is also put in the middle of the tool.
   void addSlefChild(Node* child, bool centred);
 

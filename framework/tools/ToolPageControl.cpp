@@ -1,6 +1,7 @@
 #include "framework/tools/ToolPageControl.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/action/Actions.h"
 #include "framework/services/CMVisibleRect.h"
@@ -27,12 +28,28 @@ ToolPageControl::ToolPageControl(std::vector<Tools> pages, float height, float b
 Node* ToolPageControl::layOut(const Tools& tools) const {
   Node* page = Node::create();
   page->setContentSize(getContentSize());
-  const float column = CMVisibleRect::getDesignSize().width / static_cast<float>(tools.size());
-  float x = CMVisibleRect::getDesignOffset().x + column / 2;
+  // Even columns line the tools up best; a page whose tools are wider than their column spaces them by what they draw
+  // instead, so that none reaches past the frame's edge or into its neighbour.
+  const float frame = CMVisibleRect::getDesignSize().width;
+  const float column = frame / static_cast<float>(tools.size());
+  const auto widthOf = [](const Tool* tool) { return tool->getShownBox().size.width; };
+  const bool fitsColumns = std::ranges::all_of(tools, [&](const Tool* tool) { return widthOf(tool) <= column; });
+  const float drawn = std::accumulate(tools.begin(), tools.end(), 0.f,
+                                      [&](float sum, const Tool* tool) { return sum + widthOf(tool); });
+  const float gap = (frame - drawn) / static_cast<float>(tools.size() + 1);
+  float x = CMVisibleRect::getDesignOffset().x;
   for (Tool* tool : tools) {
-    tool->setPosition({x, _bottomMargin + tool->getContentCentre().y});
+    const float y = _bottomMargin + tool->getContentCentre().y;
+    if (fitsColumns) {
+      tool->setPosition({x + column / 2, y});
+      x += column;
+    } else {
+      const Rect shown = tool->getShownBox();
+      x += gap;
+      tool->setPosition({x + tool->getContentCentre().x - shown.minX(), y});
+      x += shown.size.width;
+    }
     page->addChild(tool);
-    x += column;
   }
   return page;
 }
