@@ -52,12 +52,13 @@ unlock_diary() { press 300 466 && release 535 660; }
 click_next() { click 585 900; }
 leave_for_map() { xdotool key Escape && click 230 316; }
 
-# Ctrl puts a second finger 80 points to the right of the first, and the pointer carries that one to below it.
+# Ctrl puts a second finger 80 points to the right of the first, and the pointer carries that one to below it. A new
+# seal lands at the upper left of the address.
 place_and_turn_seal() {
   click 569 623
-  press 250 520
+  press 127 582
   xdotool keydown Control_L
-  point_at 170 440
+  point_at 47 502
   xdotool keyup Control_L mouseup 1
 }
 

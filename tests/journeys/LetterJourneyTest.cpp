@@ -1,7 +1,11 @@
+#include <map>
+
 #include "Classes/GameData.h"
+#include "Classes/scene/Letter/Letter.h"
 #include "Classes/scene/Letter/LetterShow.h"
 #include "Classes/sprites/MoveScaleSprite.h"
 #include "Classes/sprites/NailDecoSprite.h"
+#include "Classes/sprites/StickerMask.h"
 #include "engine/core/Format.h"
 #include "tests/journeys/JourneyTest.h"
 
@@ -23,27 +27,32 @@ class LetterJourney : public JourneyTest, public testing::WithParamInterface<Siz
       wait 1.5)");
   }
 
+  /// The picture of each sprite that shows on the card.
+  static std::map<const Sprite*, const Texture2D*> picturesOn(const Node& card) {
+    std::map<const Sprite*, const Texture2D*> pictures;
+    for (const Sprite* sprite : playtest::Survey().all<Sprite>()) {
+      if (sprite->getTexture() && playtest::isInside(*sprite, card)) pictures.emplace(sprite, sprite->getTexture());
+    }
+    return pictures;
+  }
+
   void pick(const char* tab, int item) { play(format("tap @%s\nwait 1\ntap item:%d", tab, item)); }
   void next() { play("tap @BottomNext\nwait 0.6"); }
 
-  /// Of the sticker that lies at the card's centre.
+  /// Of the newest sticker, where it lies.
   template <class Sticker>
   void turnThenDropOffTheCard() {
     const WeakPtr<Sticker> sticker = find<Sticker>();
     ASSERT_NE(sticker.get(), nullptr);
-    play(R"(
-      down 250,520
-      down 330,520 1
-      move 350,470 1
-      move 250,400 1
-      up 1
-      up
-      wait 0.5)");
+    const Vec2 at = playtest::centreOf(*sticker) - playtest::fromDesign({});
+    const auto near = [at](Vec2 offset) { return format("%f,%f", at.x + offset.x, at.y + offset.y); };
+    play(format("down %s\ndown %s 1\nmove %s 1\nmove %s 1\nup 1\nup\nwait 0.5", near({}), near({80, 0}),
+                near({100, -50}), near({0, -120})));
     ASSERT_NE(sticker.get(), nullptr);
     EXPECT_NEAR(sticker->getRotation(), 90, 0.1f);
     EXPECT_EQ(sticker->getScale(), 1);
 
-    play("drag 250,520 250,250 10\nwait 0.5");
+    play(format("drag %s %s 10\nwait 0.5", near({}), near({0, -270})));
     EXPECT_EQ(sticker.get(), nullptr);
   }
 };
@@ -109,6 +118,43 @@ TEST_P(LetterJourney, AHeartHeldWhileItsStepSlidesAwayLeavesTheSealsFreeToMove) 
     up 1)");
   pick("seal", 1);
   turnThenDropOffTheCard<NailDecoSprite>();
+}
+
+TEST_P(LetterJourney, NewStickersLandOnTheCardAndClearOfItsPrintedWords) {
+  constexpr std::array kFrontGrids{"tag", "heart1", "heart2"};
+  constexpr std::array kBackGrids{"stamp", "seal", "lip"};
+  const auto pickEach = [&](const char* tab) {
+    play(format("tap @%s\nwait 1", tab));
+    const std::size_t items = playtest::Survey().findItems().size();
+    ASSERT_GT(items, 0U) << tab;
+    for (std::size_t item = 1; item <= items; ++item) {
+      SCOPED_TRACE(format("%s %zu", tab, item));
+      const Letter* card = find<Letter>();
+      ASSERT_NE(card, nullptr);
+      const std::map<const Sprite*, const Texture2D*> before = picturesOn(*card);
+      play(format("tap item:%zu\nwait 1.5", item));
+      const std::optional<Rect> words = card->getPrintedWords();
+      const std::optional<StickerMask> mask = StickerMask::read();
+      ASSERT_TRUE(mask);
+      int added = 0;
+      for (const auto& [sprite, picture] : picturesOn(*card)) {
+        if (before.contains(sprite) && before.at(sprite) == picture) continue;
+        ++added;
+        const Rect box = sprite->getWorldBox();
+        EXPECT_FALSE(words && words->intersects(box)) << "it covers the printed words";
+        for (const Vec2 corner :
+             {box.origin, Vec2{box.maxX(), box.minY()}, Vec2{box.minX(), box.maxY()}, Vec2{box.maxX(), box.maxY()}}) {
+          EXPECT_FALSE(mask->isOutside(corner)) << "it reaches off the card";
+        }
+      }
+      EXPECT_GT(added, 0) << "the pick added nothing to the card";
+    }
+  };
+
+  for (const char* tab : kFrontGrids) pickEach(tab);
+  next();
+  ASSERT_TRUE(find<Letter>()->getPrintedWords());
+  for (const char* tab : kBackGrids) pickEach(tab);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LetterJourney, testing::Values(Size{640, 960}, Size{720, 1600}, Size{768, 1024}));

@@ -1,6 +1,8 @@
 // The love letter itself: the card, the decorations that lie on it, and the canvas that takes its paint.
 #pragma once
 
+#include <optional>
+
 #include "Classes/component/FingerPaint.h"
 #include "engine/scene/Sprite.h"
 
@@ -25,6 +27,8 @@ class Letter final : public Node {
   void setStampVisable(int tag, bool visible);
   /// Changes only the card's own picture; the parts stay as they are.
   void reverseLetter(bool front);
+  /// Where the words printed on the side in view lie, in world space; none when that side shows none.
+  std::optional<Rect> getPrintedWords() const;
 
   /// Shrinks away the half of that side, and blinks the outline that shows where a new one goes.
   void onHeartSign(int side);

@@ -16,6 +16,8 @@ const VoiceList kSealLines{"love letter/is it special.mp3",
                            "love letter/postmark the love letter with cute pattern.mp3"};
 
 constexpr Vec2 kZoomPlace{320, 580};
+/// From the card's centre, in its units: the address sheet's upper left, clear of the printed words and of the stamp.
+constexpr Vec2 kSealPlace{-110, 55};
 
 }  // namespace
 
@@ -82,7 +84,7 @@ void LetterBackLayer::pickLip(int item) {
 }
 
 void LetterBackLayer::pickSeal(long item) {
-  NailDecoSprite* seal = placeSticker(pictureOf("seal", item));
+  NailDecoSprite* seal = placeSticker(pictureOf("seal", item), kSealPlace);
   if (!seal) return;
   _seals.emplace_back(seal);
   playModelSoundByRandom(kSealLines);

@@ -209,7 +209,7 @@ TEST_F(CardBackTest, TheLipsTabTurnsTheCardAndTheOthersTurnItBack) {
   EXPECT_TRUE(shows(part(Letter::Lip), "lip/1.png"));
   EXPECT_FALSE(part(Letter::Stamp).isVisible());
   EXPECT_EQ(std::ranges::count_if(stickers(), &Node::isVisible), 0);
-  drag(kCard, kOffCard, 5);
+  drag(stickers().back()->getWorldBox().centre(), kOffCard, 5);
 
   openTab("seal");
   EXPECT_FALSE(part(Letter::Lip).isVisible());
