@@ -1,7 +1,10 @@
 // The fixture of the game's tests: a stage with the real assets, set up as at launch, that shows an empty scene.
 #pragma once
 
+#include <set>
+
 #include "Classes/GameApp.h"
+#include "engine/files/FileUtils.h"
 #include "engine/scene/TransitionFade.h"
 #include "framework/layers/PopDialog.h"
 #include "tests/support/StageTest.h"
@@ -49,6 +52,27 @@ class GameTest : public StageTest {
   }
   /// The effects that have been played once, in order.
   std::vector<std::string> sounds() { return device().textsOf("sound"); }
+
+  /// From now on the game finds every asset but the lost ones, and only the first half of those cut.
+  void lose(const std::set<std::filesystem::path>& lost, const std::set<std::filesystem::path>& cut = {}) {
+    namespace fs = std::filesystem;
+    const fs::path root = _scratch.getPath() / format("assets%d", ++_roots);
+    for (const auto& entry : fs::recursive_directory_iterator(VELMAROTH_ASSETS_DIR)) {
+      const fs::path asset = entry.path().lexically_relative(VELMAROTH_ASSETS_DIR);
+      if (entry.is_directory() || lost.contains(asset)) continue;
+      fs::create_directories((root / asset).parent_path());
+      if (cut.contains(asset)) {
+        const std::string bytes = FileUtils::read(entry.path()).value_or("");
+        EXPECT_FALSE(FileUtils::write(root / asset, std::string_view(bytes).substr(0, bytes.size() / 2)));
+      } else {
+        fs::create_symlink(entry.path(), root / asset);
+      }
+    }
+    FileUtils::setAssetRoot(root);
+  }
+
+ private:
+  int _roots = 0;
 };
 
 }  // namespace velmaroth

@@ -88,4 +88,9 @@ void PrintTo(Size size, std::ostream* stream) {
   *stream << format("%g x %g", size.width, size.height);
 }
 
+void PrintTo(const SteppedDevice::Event& event, std::ostream* stream) {
+  *stream << format("%.2f %s %s%s", event.seconds, event.kind, event.text,
+                    event.onMainThread ? "" : " (off the main thread)");
+}
+
 }  // namespace velmaroth

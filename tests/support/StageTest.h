@@ -70,5 +70,6 @@ testing::Matcher<Vec2> isNear(Vec2 point, float tolerance = 0.01f);
 void PrintTo(Color4B color, std::ostream* stream);
 void PrintTo(Vec2 point, std::ostream* stream);
 void PrintTo(Size size, std::ostream* stream);
+void PrintTo(const SteppedDevice::Event& event, std::ostream* stream);
 
 }  // namespace velmaroth

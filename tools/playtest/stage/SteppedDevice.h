@@ -3,6 +3,7 @@
 
 #include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/device/Device.h"
@@ -18,6 +19,7 @@ class SteppedDevice final : public Device, private SoundOutput {
     double seconds;
     std::string kind;
     std::string text;
+    bool onMainThread;  ///< the one that made the device; the game's log and requests belong to it
   };
 
   /// Working files go to `data/` in the folder and photos to `album/`.
@@ -72,6 +74,7 @@ class SteppedDevice final : public Device, private SoundOutput {
   void setMusicPaused(bool paused) override { _musicPaused = paused; }
 
   std::filesystem::path _folder;
+  std::thread::id _mainThread = std::this_thread::get_id();
   long _frame = 0;
   std::multimap<long, std::function<void()>> _answers;  ///< by the frame they are due in
   std::map<SoundId, Effect> _effects;

@@ -1,12 +1,9 @@
 // The fixture of the knitting's tests: the moves that lead from step to step.
 #pragma once
 
-#include <set>
-
 #include "Classes/GameData.h"
 #include "Classes/component/ItemPanel.h"
 #include "Classes/scene/Knit/KnitScene.h"
-#include "engine/files/FileUtils.h"
 #include "framework/services/CMVisibleRect.h"
 #include "tests/Classes/GameTest.h"
 
@@ -31,19 +28,6 @@ class KnitTest : public GameTest {
     throw std::runtime_error("no such child");
   }
   long timesPlayed(const std::string& sound) { return std::ranges::count(sounds(), sound); }
-
-  /// From now on the game finds every asset but these.
-  void lose(const std::set<std::filesystem::path>& lost) {
-    namespace fs = std::filesystem;
-    const fs::path root = _scratch.getPath() / format("assets%d", ++_roots);
-    for (const auto& entry : fs::recursive_directory_iterator(VELMAROTH_ASSETS_DIR)) {
-      const fs::path asset = entry.path().lexically_relative(VELMAROTH_ASSETS_DIR);
-      if (entry.is_directory() || lost.contains(asset)) continue;
-      fs::create_directories((root / asset).parent_path());
-      fs::create_symlink(entry.path(), root / asset);
-    }
-    FileUtils::setAssetRoot(root);
-  }
 
   void begin() {
     data().setRateUsTime(1);
@@ -75,7 +59,6 @@ class KnitTest : public GameTest {
   }
 
  private:
-  int _roots = 0;
   int _rubs = 0;
 };
 
