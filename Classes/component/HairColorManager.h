@@ -22,7 +22,8 @@ class HairColorManager final : public SingleTon<HairColorManager> {
   RefPtr<Texture2D> getImageTexure(const std::string& path, int preset) const;
   /// The colour of preset 1 to 4; any other number is logged and gives none.
   std::optional<hsvData> presetOf(int preset) const;
-  /// The picture in that colour, or null when it does not load. Safe on any thread, and logs nothing.
+  /// The picture in that colour, or null when it does not load. It touches nothing shared but the log, so off the main
+  /// thread it runs as a `BackgroundJob`, which hands its report of a missing or broken file to the main thread.
   static RefPtr<Image> recolour(const std::string& path, hsvData colour);
 
  private:

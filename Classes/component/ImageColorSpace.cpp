@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
-#include <future>
 #include <span>
 
+#include "engine/core/BackgroundJob.h"
 #include "engine/core/Log.h"
 
 namespace velmaroth {
@@ -146,13 +146,12 @@ class ColorShift final {
 void inParts(std::span<Color4B> pixels, const std::function<void(std::span<Color4B>)>& work) {
   constexpr std::size_t kParts = 4;
   const std::size_t size = (pixels.size() + kParts - 1) / kParts;
-  std::vector<std::future<void>> others;
+  std::vector<BackgroundJob<void>> others;
   for (std::size_t start = size; start < pixels.size(); start += size) {
-    others.push_back(
-        std::async(std::launch::async, work, pixels.subspan(start, std::min(size, pixels.size() - start))));
+    others.emplace_back([&work, part = pixels.subspan(start, std::min(size, pixels.size() - start))] { work(part); });
   }
   work(pixels.first(std::min(size, pixels.size())));
-  for (auto& other : others) other.get();
+  for (BackgroundJob<void>& other : others) other.take();
 }
 
 std::vector<Color4B> shiftedPixels(const Image& image, int hue, int saturation, int brightness) {

@@ -1,7 +1,9 @@
 // The developer log.
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Format.h"
 
@@ -22,5 +24,30 @@ void logAssertion(std::string_view message, const char* file = __builtin_FILE(),
 
 /// Reports an asset that was needed and is missing or broken.
 void logBadAsset(std::string_view path, std::string_view reason);
+
+/// Lines logged on one thread, to be logged later on another: the device is the main thread's alone.
+class HeldLog final {
+ public:
+  /// Logs the lines on the calling thread, in their order, and forgets them.
+  void logNow();
+
+ private:
+  friend void logTagged(LogPriority, std::string_view, std::string_view);
+  friend void logBadAsset(std::string_view, std::string_view);
+
+  std::vector<std::function<void()>> _lines;
+};
+
+/// While it lives, what the calling thread logs goes to `held` instead of the device.
+class LogHold final {
+ public:
+  explicit LogHold(HeldLog& held);
+  ~LogHold();
+  LogHold(const LogHold&) = delete;
+  LogHold& operator=(const LogHold&) = delete;
+
+ private:
+  HeldLog* _outer;
+};
 
 }  // namespace velmaroth

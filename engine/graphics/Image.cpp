@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/core/BackgroundJob.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 
@@ -160,11 +161,10 @@ std::string Image::encodePng() const {
     const auto* pixels = reinterpret_cast<const Bytef*>(_pixels.data()) + rowBytes * static_cast<std::size_t>(firstRow);
     deflated[static_cast<std::size_t>(strip)] = deflateRows(pixels, rowBytes, endRow - firstRow, strip + 1 == strips);
   };
-  {
-    std::vector<std::jthread> helpers;
-    for (int strip = 1; strip < strips; ++strip) helpers.emplace_back(deflateStrip, strip);
-    deflateStrip(0);
-  }
+  std::vector<BackgroundJob<void>> helpers;
+  for (int strip = 1; strip < strips; ++strip) helpers.emplace_back([&deflateStrip, strip] { deflateStrip(strip); });
+  deflateStrip(0);
+  for (BackgroundJob<void>& helper : helpers) helper.take();
 
   std::string stream{'\x78', '\x01'};  // deflate with the whole window, at the fastest level
   uLong adler = adler32(0, nullptr, 0);

@@ -18,7 +18,8 @@ class Image final : public Ref {
   /// `pixels` holds `width` x `height` of them.
   Image(int width, int height, std::vector<Color4B> pixels);
 
-  /// A missing or broken file is reported and gives null. Safe on any thread.
+  /// A missing or broken file is reported and gives null. Off the main thread it runs as a `BackgroundJob`, which holds
+  /// the report for the thread that takes the result.
   static RefPtr<Image> load(const std::string& path);
   /// Reads PNG or JPEG, whatever the name says. On failure it reports the file and holds no pixels.
   bool initWithFile(const std::string& path);

@@ -3,10 +3,10 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <future>
 #include <list>
 #include <unordered_map>
 
+#include "engine/core/BackgroundJob.h"
 #include "engine/files/FileUtils.h"
 
 namespace velmaroth {
@@ -27,7 +27,7 @@ void keepFreedMemory() {
 struct TextureCache::State {
   struct Load {
     std::string file;  ///< empty for a picture that is not kept
-    std::future<RefPtr<Image>> image;
+    BackgroundJob<RefPtr<Image>> image;
     std::function<void(Texture2D*)> done;
     std::function<void(RefPtr<Texture2D>)> doneMaking;
   };
@@ -59,11 +59,11 @@ Texture2D* TextureCache::requireImage(const std::string& path) {
 void TextureCache::addImageAsync(const std::string& path, std::function<void(Texture2D*)> done) {
   const std::string file = FileUtils::find(path).value_or("");
   const auto decode = [path, file] { return file.empty() ? nullptr : Image::load(path); };
-  _state->loads.push_back({file, std::async(std::launch::async, decode), std::move(done), {}});
+  _state->loads.push_back({file, BackgroundJob<RefPtr<Image>>(decode), std::move(done), {}});
 }
 
 void TextureCache::makeImageAsync(std::function<RefPtr<Image>()> make, std::function<void(RefPtr<Texture2D>)> done) {
-  _state->loads.push_back({"", std::async(std::launch::async, std::move(make)), {}, std::move(done)});
+  _state->loads.push_back({"", BackgroundJob<RefPtr<Image>>(std::move(make)), {}, std::move(done)});
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& path) const {
@@ -81,15 +81,16 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::finishLoads() {
   auto& loads = _state->loads;
-  while (!loads.empty() && loads.front().image.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+  while (!loads.empty() && loads.front().image.isReady()) {
     State::Load load = std::move(loads.front());
     loads.pop_front();
+    const RefPtr<Image> image = load.image.take();
     if (load.doneMaking) {
       auto texture = RefPtr<Texture2D>::adopt(new Texture2D);
-      load.doneMaking(texture->initWithImage(load.image.get()) ? texture : nullptr);
+      load.doneMaking(texture->initWithImage(image) ? texture : nullptr);
       continue;
     }
-    Texture2D* texture = store(load.file, load.image.get());
+    Texture2D* texture = store(load.file, image);
     if (load.done) load.done(texture);
   }
 }

@@ -17,10 +17,12 @@ class TextureCache final {
   Texture2D* addImage(const std::string& path);
   /// As `addImage`, for a picture that is needed: a missing one is reported too.
   Texture2D* requireImage(const std::string& path);
-  /// Decodes the picture on another thread. `done` gets the texture, or null, on the main thread in a later frame.
+  /// Decodes the picture in the background. `done` gets the texture, or null, on the main thread in a later frame; a
+  /// broken file is reported just before.
   void addImageAsync(const std::string& path, std::function<void(Texture2D*)> done);
-  /// Makes a picture on another thread, such as a changed copy of a file's. `done` gets its texture, or null, on the
-  /// main thread in a later frame; the cache does not keep it. `make` must touch nothing that the main thread uses.
+  /// Makes a picture in the background, such as a changed copy of a file's. `done` gets its texture, or null, on the
+  /// main thread in a later frame; the cache does not keep it. `make` must touch nothing that the main thread uses, and
+  /// what it logs is logged just before `done` is called.
   void makeImageAsync(std::function<RefPtr<Image>()> make, std::function<void(RefPtr<Texture2D>)> done);
   /// The texture if it is held already.
   Texture2D* getTextureForKey(const std::string& path) const;
