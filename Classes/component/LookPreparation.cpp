@@ -48,13 +48,15 @@ struct LookPreparation::State : std::enable_shared_from_this<State> {
     const std::optional<hsvData> colour = HairColorManager::getInstance()->presetOf(preset);
     if (!colour || !asked.insert(format("%s in %d", path, preset)).second) return;
     jobs.push_back([weak = weak_from_this(), path, preset, colour = *colour](std::function<void()> finished) {
-      TextureCache::getInstance().makeImageAsync([path, colour] { return HairColorManager::recolour(path, colour); },
-                                                 [weak, path, preset, finished](RefPtr<Texture2D> texture) {
-                                                   const auto state = weak.lock();
-                                                   if (!state) return;
-                                                   if (texture) state->recoloured[{path, preset}] = std::move(texture);
-                                                   finished();
-                                                 });
+      TextureCache::getInstance().makeImageAsync(
+          [path, colour] { return HairColorManager::recolour(path, colour); },
+          [weak, path, preset, finished](RefPtr<Texture2D> texture) {
+            const auto state = weak.lock();
+            if (!state) return;
+            // One that failed has been reported, and is worn as the empty texture that the salon's colours give for it.
+            state->recoloured[{path, preset}] = texture ? std::move(texture) : RefPtr<Texture2D>::adopt(new Texture2D);
+            finished();
+          });
     });
   }
 

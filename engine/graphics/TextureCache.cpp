@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/BackgroundJob.h"
 #include "engine/files/FileUtils.h"
@@ -34,6 +35,8 @@ struct TextureCache::State {
 
   std::unordered_map<std::string, RefPtr<Texture2D>> textures;  // by file, so two names for one file share it
   std::list<Load> loads;
+  /// Files that failed to load in the background, which reported them then. The next ask takes that as its own.
+  std::unordered_set<std::string> failedAhead;
 };
 
 TextureCache::TextureCache() : _state(std::make_unique<State>()) {
@@ -48,6 +51,7 @@ TextureCache& TextureCache::getInstance() {
 Texture2D* TextureCache::addImage(const std::string& path) {
   const auto file = FileUtils::find(path);
   if (!file) return nullptr;
+  if (_state->failedAhead.erase(file->string()) > 0) return nullptr;
   const auto held = _state->textures.find(*file);
   return held != _state->textures.end() ? held->second.get() : store(*file, Image::load(path));
 }
@@ -91,6 +95,7 @@ void TextureCache::finishLoads() {
       continue;
     }
     Texture2D* texture = store(load.file, image);
+    if (!texture && !load.file.empty()) _state->failedAhead.insert(load.file);
     if (load.done) load.done(texture);
   }
 }

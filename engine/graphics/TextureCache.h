@@ -18,7 +18,7 @@ class TextureCache final {
   /// As `addImage`, for a picture that is needed: a missing one is reported too.
   Texture2D* requireImage(const std::string& path);
   /// Decodes the picture in the background. `done` gets the texture, or null, on the main thread in a later frame; a
-  /// broken file is reported just before.
+  /// broken file is reported just before, and the next ask for it gives null without trying again.
   void addImageAsync(const std::string& path, std::function<void(Texture2D*)> done);
   /// Makes a picture in the background, such as a changed copy of a file's. `done` gets its texture, or null, on the
   /// main thread in a later frame; the cache does not keep it. `make` must touch nothing that the main thread uses, and

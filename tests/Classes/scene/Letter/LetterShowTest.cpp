@@ -105,6 +105,64 @@ TEST_F(LetterShowTest, AStepBuiltWhileItsPicturesArePreparedMakesNoneAndLooksAsO
   }
 }
 
+enum class Harm { Removed, Cut };
+
+struct BadPicture {
+  const char* name;
+  int style, pure, highlight;
+  const char* path;  ///< one that the look dyes, or that the step shows as it is
+  Harm harm;
+};
+
+class LetterShowWithABadPictureTest : public LetterShowTest, public testing::WithParamInterface<BadPicture> {};
+
+TEST_P(LetterShowWithABadPictureTest, ItIsReportedOnceOnTheMainThreadAndThePreparedStepLooksAsOneBuiltWithout) {
+  const BadPicture& look = GetParam();
+  if (look.harm == Harm::Removed) lose({look.path});
+  if (look.harm == Harm::Cut) lose({}, {look.path});
+  GameData& data = *GameData::getInstance();
+  data.setHairStyle(look.style);
+  data.setHairPureColor(look.pure);
+  data.setHairHighLight(look.highlight);
+  const auto buildAndShoot = [this] {
+    addStep();
+    frame();
+    RefPtr<Image> shot = Director::getInstance().takeScreenshot();
+    _step->removeFromParent();
+    return shot;
+  };
+  const auto reports = [this] {
+    std::vector<SteppedDevice::Event> missing;
+    std::ranges::copy_if(device().getEvents(), std::back_inserter(missing),
+                         [](const SteppedDevice::Event& event) { return event.kind == "missing"; });
+    device().forgetEvents();
+    return missing;
+  };
+  const auto isOnMainThread = testing::Field(&SteppedDevice::Event::onMainThread, true);
+  const auto isTheBadPicture = testing::Field(&SteppedDevice::Event::text, look.path);
+
+  device().forgetEvents();
+  auto preparation = LetterShow::preparePictures();
+  for (int frames = 0; frames < 600 && !preparation->isReady(); ++frames) frame();
+  ASSERT_TRUE(preparation->isReady());
+  const RefPtr<Image> prepared = buildAndShoot();
+  EXPECT_THAT(reports(), ElementsAre(testing::AllOf(isTheBadPicture, isOnMainThread)));
+
+  preparation.reset();
+  const RefPtr<Image> unprepared = buildAndShoot();
+  EXPECT_THAT(reports(), ElementsAre(isTheBadPicture));
+  EXPECT_TRUE(std::ranges::equal(prepared->getPixels(), unprepared->getPixels()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, LetterShowWithABadPictureTest,
+    testing::Values(BadPicture{"NoStyleInAPureColour", 6, 2, 0, "content/hairspa/style/6.png", Harm::Removed},
+                    BadPicture{"NoBackPieceInAPureColour", 7, 1, 0, "content/hairspa/style/7_1.png", Harm::Removed},
+                    BadPicture{"NoHighlight", 3, 0, 4, "content/hairspa/highlight/3.png", Harm::Removed},
+                    BadPicture{"ACutHighlight", 5, 0, 1, "content/hairspa/highlight/5.png", Harm::Cut},
+                    BadPicture{"ACutCard", 2, 3, 0, "content/card/rate.png", Harm::Cut}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(LetterShowTest, ADragMovesTheModelOrTheCardButNeverBoth) {
   addStep();
   drag({600, 800}, {500, 700}, 2);
