@@ -66,7 +66,7 @@ void Player::play(const std::function<void()>& event) {
 // The event is a copy, since watching adds to the record that it lies in.
 void Player::hear(SteppedDevice::Event event) {
   // A dialog that opened before this event is traced before it.
-  if (std::this_thread::get_id() == _mainThread) watch();
+  watch();
   _trace.add(event.seconds, event.kind, event.text);
 }
 

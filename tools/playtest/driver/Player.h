@@ -2,7 +2,6 @@
 #pragma once
 
 #include <map>
-#include <thread>
 
 #include "framework/layers/PopDialog.h"
 #include "tools/playtest/driver/FrameTimes.h"
@@ -62,7 +61,6 @@ class Player final {
   Stage _stage;
   FrameTimes _times;
   std::map<int, Vec2> _fingers;
-  std::thread::id _mainThread = std::this_thread::get_id();
   WeakPtr<PopDialog> _dialog;
   bool _inBackground = false;
   bool _hasQuit = false;

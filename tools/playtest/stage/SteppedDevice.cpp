@@ -15,7 +15,6 @@ void SteppedDevice::step() {
 }
 
 void SteppedDevice::record(std::string kind, std::string text) {
-  const std::scoped_lock lock(_recording);
   _events.push_back({getSeconds(), std::move(kind), std::move(text), std::this_thread::get_id() == _mainThread});
   if (onEvent) onEvent(_events.back());
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <map>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -79,7 +78,6 @@ class SteppedDevice final : public Device, private SoundOutput {
   std::multimap<long, std::function<void()>> _answers;  ///< by the frame they are due in
   std::map<SoundId, Effect> _effects;
   bool _musicPaused = false;
-  std::recursive_mutex _recording;  ///< pictures that load in the background may log
   std::vector<Event> _events;
 };
 
