@@ -88,6 +88,22 @@ void SpineUtils::isCross(Vec2 from, Vec2 to, Vec2 point, int* count) {
   if (point.x <= edgeX) ++*count;
 }
 
+std::optional<Vec2> SpineUtils::findShownPoint(const Slot* slot, Vec2 near, const std::function<bool(Vec2)>& isFree) {
+  constexpr float kStep = 4;  // points; far finer than a fingertip
+  if (!slot) return std::nullopt;
+  const auto& corners = slot->corners;
+  const Rect box = Rect::around(std::array{corners.topLeft, corners.topRight, corners.bottomLeft, corners.bottomRight});
+  std::optional<Vec2> nearest;
+  for (float x = box.minX(); x <= box.maxX(); x += kStep) {
+    for (float y = box.minY(); y <= box.maxY(); y += kStep) {
+      const Vec2 point{x, y};
+      if (nearest && point.distance(near) >= nearest->distance(near)) continue;
+      if (isPointInSlot(slot, point) && slot->showsPictureAt(point) && isFree(point)) nearest = point;
+    }
+  }
+  return nearest;
+}
+
 std::shared_ptr<const AtlasPage> SpineUtils::copyAtlasPage(Texture2D* texture) {
   return std::make_shared<const AtlasPage>(AtlasPage{"SelfAtlasPage", texture});
 }

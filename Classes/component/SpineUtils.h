@@ -1,6 +1,9 @@
 // Puts pictures on the slots of a skeletal model, shows and hides slots, and tests points against them.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/scene/Sprite.h"
 
@@ -24,6 +27,9 @@ class SpineUtils final {
   static bool isPointInSlot(const Slot* slot, Vec2 point);
   /// Counts one when a ray from `point` to the right crosses the edge. The edge's lower end does not belong to it.
   static void isCross(Vec2 from, Vec2 to, Vec2 point, int* count);
+  /// Of the points inside the slot at which its picture is seen and `isFree` holds, the one nearest `near`, a few
+  /// points apart; none when there is none. All in the space of its corners.
+  static std::optional<Vec2> findShownPoint(const Slot* slot, Vec2 near, const std::function<bool(Vec2)>& isFree);
 
   static std::shared_ptr<const AtlasPage> copyAtlasPage(Texture2D* texture);
   /// The region becomes the whole of the page.

@@ -39,7 +39,6 @@ constexpr int kMoreGamesZ = 200;
 constexpr float kLeaveSeconds = 0.3f;
 constexpr float kKeyReturnSeconds = 0.5f;
 constexpr int kKeyReturnTag = 1;
-constexpr float kKeySearchStep = 4;  // points; far finer than a fingertip
 
 }  // namespace
 
@@ -136,23 +135,14 @@ void HomeScene::letGoOfKey() {
 }
 
 bool HomeScene::canKeyBeTaken() const {
-  const Slot* key = _diary->findSlot(kLooseKey);
   const Rect screen{{}, CMVisibleRect::getVisibleSize()};
-  const auto& corners = key->corners;
-  const Rect box = Rect::around(std::array{corners.topLeft, corners.topRight, corners.bottomLeft, corners.bottomRight});
-  const auto isCovered = [this](Vec2 point) {
-    return std::ranges::any_of(_cornerButtons, [point](const WeakPtr<Widget>& button) {
-      return button && button->isVisible() && button->hitTest(point);
-    });
+  const auto isOpen = [this, &screen](Vec2 point) {
+    return screen.contains(point) && std::ranges::none_of(_cornerButtons, [point](const WeakPtr<Widget>& button) {
+             return button && button->isVisible() && button->hitTest(point);
+           });
   };
-  for (float x = box.minX(); x <= box.maxX(); x += kKeySearchStep) {
-    for (float y = box.minY(); y <= box.maxY(); y += kKeySearchStep) {
-      const Vec2 point{x, y};
-      const bool seen = screen.contains(point) && key->showsInkAt(point);
-      if (seen && SpineUtils::isPointInSlot(key, point) && !isCovered(point)) return true;
-    }
-  }
-  return false;
+  const Slot* key = _diary->findSlot(kLooseKey);
+  return SpineUtils::findShownPoint(key, key->corners.topLeft, isOpen).has_value();
 }
 
 void HomeScene::openLock() {

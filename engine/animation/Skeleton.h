@@ -66,9 +66,9 @@ struct Slot {
   /// Of a region attachment as it was last drawn, whatever its alpha, plus the skeleton node's position.
   Corners corners;
 
-  /// Whether the picture of its region attachment, as last drawn, has ink at the point, given in the space of
-  /// `corners`. Roughly: the ink is known by small squares of the picture.
-  bool showsInkAt(Vec2 point) const;
+  /// Whether the picture of its region attachment, as last drawn, is plainly seen at the point, given in the space of
+  /// `corners`. The other kinds of attachment are not known by their corners, and show nowhere here.
+  bool showsPictureAt(Vec2 point) const;
 };
 
 /// Attachments by slot name.

@@ -6,8 +6,9 @@
 namespace velmaroth {
 namespace {
 
-constexpr int kCell = 16;    // pixels
-constexpr float kReach = 4;  // pixels; how far filtering spreads ink, also that of a smaller copy
+constexpr int kCell = 16;                     // pixels
+constexpr float kReach = 4;                   // pixels; how far filtering spreads ink, also that of a smaller copy
+constexpr std::uint8_t kSeenAlpha = 255 / 4;  // fainter than this, a glow or a shadow's edge is not the thing itself
 
 int cellsFor(int pixels) {
   return (pixels + kCell - 1) / kCell;
@@ -23,7 +24,8 @@ InkMap::InkMap(const Image& image)
     : _pixels{static_cast<float>(image.getWidth()), static_cast<float>(image.getHeight())},
       _columns(cellsFor(image.getWidth())),
       _rows(cellsFor(image.getHeight())),
-      _cells(static_cast<std::size_t>(_columns) * _rows) {
+      _cells(static_cast<std::size_t>(_columns) * _rows),
+      _seen(image.getPixels().size()) {
   const int width = image.getWidth();
   for (int row = 0; row < image.getHeight(); ++row) {
     for (int left = 0; left < width; left += kCell) {
@@ -34,6 +36,8 @@ InkMap::InkMap(const Image& image)
       }
     }
   }
+  std::transform(image.getPixels().begin(), image.getPixels().end(), _seen.begin(),
+                 [](const Color4B& pixel) { return pixel.a >= kSeenAlpha; });
 }
 
 std::optional<Rect> InkMap::trim(const Rect& box) const {
@@ -61,11 +65,14 @@ std::optional<Rect> InkMap::trim(const Rect& box) const {
                                                   toUv((right + 1) * kCell + kReach, (bottom + 1) * kCell + kReach)}));
 }
 
-bool InkMap::hasInkAt(Vec2 uv) const {
+bool InkMap::isSeenAt(Vec2 uv) const {
   if (uv.x < 0 || uv.x > 1 || uv.y < 0 || uv.y > 1) return false;
-  if (_cells.empty()) return true;
+  if (_seen.empty()) return true;
+  const auto width = static_cast<int>(_pixels.width);
   const Vec2 pixel = _pixels.at(uv);
-  return _cells[cellAt(pixel.y, _rows) * _columns + cellAt(pixel.x, _columns)] != 0;
+  const int column = std::clamp(static_cast<int>(pixel.x), 0, width - 1);
+  const int row = std::clamp(static_cast<int>(pixel.y), 0, static_cast<int>(_pixels.height) - 1);
+  return _seen[static_cast<std::size_t>(row) * width + column];
 }
 
 }  // namespace velmaroth

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/action/Actions.h"
+#include "engine/core/Log.h"
 #include "framework/services/CMVisibleRect.h"
 #include "framework/tools/ToolManager.h"
 
@@ -37,6 +38,7 @@ Node* ToolPageControl::layOut(const Tools& tools) const {
   const float drawn = std::accumulate(tools.begin(), tools.end(), 0.f,
                                       [&](float sum, const Tool* tool) { return sum + widthOf(tool); });
   const float gap = (frame - drawn) / static_cast<float>(tools.size() + 1);
+  if (gap < 0) logAssertion("the tools of a page are wider together than the screen");
   float x = CMVisibleRect::getDesignOffset().x;
   for (Tool* tool : tools) {
     const float y = _bottomMargin + tool->getContentCentre().y;

@@ -75,14 +75,14 @@ TEST_F(AnimationTest, ASlotKnowsWhereItsPictureShowsAsItWasLastDrawn) {
       writeAsset("half.atlas", R"({"pages": [{"image": "half.png", "regions": {"half": [0, 0, 64, 32]}}]})");
   Slot& half = *show(SkeletonAnimation::create(skeleton, atlas), Vec2{300, 400})->findSlot("half");
   frame();
-  EXPECT_FALSE(half.showsInkAt({280, 400})) << "the clear half";
-  EXPECT_TRUE(half.showsInkAt({320, 410}));
-  EXPECT_FALSE(half.showsInkAt({340, 400})) << "beside the picture";
+  EXPECT_FALSE(half.showsPictureAt({280, 400})) << "the clear half";
+  EXPECT_TRUE(half.showsPictureAt({320, 410}));
+  EXPECT_FALSE(half.showsPictureAt({340, 400})) << "beside the picture";
 
   half.bone->pose.rotation = 180;
   wait(0.1f);
-  EXPECT_TRUE(half.showsInkAt({280, 390}));
-  EXPECT_FALSE(half.showsInkAt({320, 400}));
+  EXPECT_TRUE(half.showsPictureAt({280, 390}));
+  EXPECT_FALSE(half.showsPictureAt({320, 400}));
 }
 
 TEST_F(AnimationTest, AQueuedAnimationFollowsWhenTheLoopBeforeItEnds) {

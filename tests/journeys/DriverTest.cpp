@@ -171,15 +171,21 @@ TEST_F(DriverTest, ASlotIsTouchedWhereItsPictureShowsAndNothingCoversItOrNotAtAl
   Button* cover = addButton(scene(), "cover", centre, "cover");
   play("tap slot:yaoshi");
   ASSERT_EQ(touched.size(), 2);
-  EXPECT_TRUE(key.showsInkAt(touched[1]));
+  EXPECT_TRUE(key.showsPictureAt(touched[1]));
   EXPECT_FALSE(cover->hitTest(touched[1]));
   EXPECT_LT(touched[1].distance(centre), cover->getContentSize().width) << "the free point nearest the centre";
   EXPECT_THAT(_clicks, testing::IsEmpty());
 
+  diary->findSlot("yaoshi1")->alpha = 0;
+  play("tap slot:yaoshi1");
+  ASSERT_EQ(touched.size(), 3);
+  const Slot::Corners& lock = diary->findSlot("yaoshi1")->corners;
+  EXPECT_EQ(touched[2], (lock.topLeft + lock.bottomRight) / 2) << "a hidden slot, at its centre";
+
   cover->setScale(8);
   EXPECT_THAT(failureOf("tap slot:yaoshi"),
               HasSubstr("a player cannot reach slot:yaoshi: no part of it can be touched"));
-  EXPECT_EQ(touched.size(), 2);
+  EXPECT_EQ(touched.size(), 3);
 }
 
 TEST_F(DriverTest, TheMonkeyConfirmsAnyQuestionButQuitting) {

@@ -120,6 +120,15 @@ TEST_P(LetterJourney, AHeartHeldWhileItsStepSlidesAwayLeavesTheSealsFreeToMove) 
   turnThenDropOffTheCard<NailDecoSprite>();
 }
 
+/// Where the words printed on the card lie, in world space: on the address sheet of its back, "To Remy" and the line
+/// under it, measured on the sheet's picture from its lower left, with a little room. The front has no words.
+std::optional<Rect> findPrintedWords(const Letter& card) {
+  constexpr Rect kAddressWords{{136, 35}, {186, 92}};
+  const Sprite* sheet = card.findPart(Letter::Sheet);
+  if (!sheet || !sheet->isShown()) return std::nullopt;
+  return sheet->getNodeToWorldTransform().boxOf(kAddressWords);
+}
+
 TEST_P(LetterJourney, NewStickersLandOnTheCardAndClearOfItsPrintedWords) {
   constexpr std::array kFrontGrids{"tag", "heart1", "heart2"};
   constexpr std::array kBackGrids{"stamp", "seal", "lip"};
@@ -133,7 +142,7 @@ TEST_P(LetterJourney, NewStickersLandOnTheCardAndClearOfItsPrintedWords) {
       ASSERT_NE(card, nullptr);
       const std::map<const Sprite*, const Texture2D*> before = picturesOn(*card);
       play(format("tap item:%zu\nwait 1.5", item));
-      const std::optional<Rect> words = card->getPrintedWords();
+      const std::optional<Rect> words = findPrintedWords(*card);
       const std::optional<StickerMask> mask = StickerMask::read();
       ASSERT_TRUE(mask);
       int added = 0;
@@ -153,7 +162,7 @@ TEST_P(LetterJourney, NewStickersLandOnTheCardAndClearOfItsPrintedWords) {
 
   for (const char* tab : kFrontGrids) pickEach(tab);
   next();
-  ASSERT_TRUE(find<Letter>()->getPrintedWords());
+  ASSERT_TRUE(findPrintedWords(*find<Letter>()));
   for (const char* tab : kBackGrids) pickEach(tab);
 }
 

@@ -13,8 +13,6 @@ constexpr Size kCanvasSize{351, 200};
 /// From the card's upper right corner less the stamp's size to the stamp's centre.
 constexpr Vec2 kStampOffset{-6.5f, 18};
 constexpr Size kStickerArea{396, 420};
-/// The address and the line under it on the address sheet, in its points from its lower left, with a little room.
-constexpr Rect kAddressWords{{136, 35}, {186, 92}};
 
 constexpr int kCardZ = 2;
 constexpr int kSheetZ = 3;
@@ -104,12 +102,6 @@ void Letter::reverseLetter(bool front) {
   if (front != _showingBack) return;
   _showingBack = !front;
   _card->setTexture(front ? kFrontPicture : kBackPicture);
-}
-
-std::optional<Rect> Letter::getPrintedWords() const {
-  const Sprite* sheet = findPart(Sheet);
-  if (!sheet || !sheet->isShown()) return std::nullopt;
-  return sheet->getNodeToWorldTransform().boxOf(kAddressWords);
 }
 
 void Letter::onHeartSign(int side) {

@@ -1,8 +1,6 @@
 // The love letter itself: the card, the decorations that lie on it, and the canvas that takes its paint.
 #pragma once
 
-#include <optional>
-
 #include "Classes/component/FingerPaint.h"
 #include "engine/scene/Sprite.h"
 
@@ -25,10 +23,10 @@ class Letter final : public Node {
   /// Shows a part with picture `index` of the folder. A picture that does not load leaves it the one it had.
   void changeSkin(const std::string& folder, int tag, int index);
   void setStampVisable(int tag, bool visible);
+  /// The part of that tag; null when the card has none.
+  Sprite* findPart(int tag) const { return dynamic_cast<Sprite*>(_card->getChildByTag(tag)); }
   /// Changes only the card's own picture; the parts stay as they are.
   void reverseLetter(bool front);
-  /// Where the words printed on the side in view lie, in world space; none when that side shows none.
-  std::optional<Rect> getPrintedWords() const;
 
   /// Shrinks away the half of that side, and blinks the outline that shows where a new one goes.
   void onHeartSign(int side);
@@ -44,7 +42,6 @@ class Letter final : public Node {
  private:
   Sprite* addPart(const std::string& picture, int z, int tag);
   void addHeartHalf(int side);
-  Sprite* findPart(int tag) const { return dynamic_cast<Sprite*>(_card->getChildByTag(tag)); }
 
   Vec2 _letterPoint;
   RefPtr<Sprite> _card;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/component/SpineUtils.h"
 #include "engine/scene/Director.h"
 #include "framework/tools/Tool.h"
 #include "framework/widgets/Adapter.h"
@@ -57,30 +58,20 @@ std::optional<Vec2> Survey::findSlot(std::string_view name) const {
 }
 
 std::optional<Vec2> Survey::findFreePointOfSlot(std::string_view name) const {
-  constexpr float kSearchStep = 4;  // points; far finer than a fingertip
   for (SkeletonAnimation* skeleton : all<SkeletonAnimation>()) {
     const Slot* slot = skeleton->findSlot(name);
     if (!slot) continue;
-    if (!slot->attachment || slot->alpha <= 0) return {};
-    const Node* parent = skeleton->getParent();
-    const auto isFree = [&](Vec2 point) {
-      const Vec2 local = parent ? parent->convertToNodeSpace(point) : point;
-      return getScreen().contains(point) && slot->showsInkAt(local) && !isCoveredAt(*skeleton, point);
-    };
+    const auto isFree = [&](Vec2 point) { return getScreen().contains(point) && !isCoveredAt(*skeleton, point); };
     const Vec2 centre = centreOf(*skeleton, *slot);
     if (isFree(centre)) return centre;
-    std::vector<Vec2> corners(slot->attachment->getVertexCount());
-    slot->attachment->computeWorldVertices(corners);
-    for (Vec2& corner : corners) corner = skeleton->convertToWorldSpace(corner);
-    const Rect box = Rect::around(corners);
-    std::optional<Vec2> nearest;
-    for (float x = box.minX(); x <= box.maxX(); x += kSearchStep) {
-      for (float y = box.minY(); y <= box.maxY(); y += kSearchStep) {
-        const Vec2 point{x, y};
-        if ((!nearest || point.distance(centre) < nearest->distance(centre)) && isFree(point)) nearest = point;
-      }
-    }
-    return nearest;
+    if (!slot->attachment || slot->alpha <= 0) return {};
+    // The slot's corners lie in the space of the skeleton's parent.
+    const Node* parent = skeleton->getParent();
+    const auto toWorld = [parent](Vec2 point) { return parent ? parent->convertToWorldSpace(point) : point; };
+    const auto toParent = [parent](Vec2 point) { return parent ? parent->convertToNodeSpace(point) : point; };
+    const auto found =
+        SpineUtils::findShownPoint(slot, toParent(centre), [&](Vec2 point) { return isFree(toWorld(point)); });
+    return found ? std::optional(toWorld(*found)) : std::nullopt;
   }
   return {};
 }

@@ -32,9 +32,9 @@ class Survey final {
   const Node* findCover(const Node& node) const;
   /// The centre of that slot in the frontmost skeleton that has it.
   std::optional<Vec2> findSlot(std::string_view name) const;
-  /// Where a finger can take that slot of the frontmost skeleton that has it, as a player would: a point on the screen
-  /// where its picture shows and nothing in front takes the touch. Its centre if that will do, else the nearest such
-  /// point; none when the slot is hidden or no part of it can be touched.
+  /// Where a finger can take that slot of the frontmost skeleton that has it, as a player would: its centre when that
+  /// is on the screen and nothing in front takes the touch there, else the nearest such point at which its picture
+  /// shows; none when there is none.
   std::optional<Vec2> findFreePointOfSlot(std::string_view name) const;
   /// Whether a touch at the point would be taken by something in front of the node.
   bool isCoveredAt(const Node& node, Vec2 point) const;
