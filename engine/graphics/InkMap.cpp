@@ -9,6 +9,7 @@ namespace {
 constexpr int kCell = 16;                     // pixels
 constexpr float kReach = 4;                   // pixels; how far filtering spreads ink, also that of a smaller copy
 constexpr std::uint8_t kSeenAlpha = 255 / 4;  // fainter than this, a glow or a shadow's edge is not the thing itself
+constexpr std::size_t kWordBits = 64;
 
 int cellsFor(int pixels) {
   return (pixels + kCell - 1) / kCell;
@@ -25,7 +26,7 @@ InkMap::InkMap(const Image& image)
       _columns(cellsFor(image.getWidth())),
       _rows(cellsFor(image.getHeight())),
       _cells(static_cast<std::size_t>(_columns) * _rows),
-      _seen(image.getPixels().size()) {
+      _seen((image.getPixels().size() + kWordBits - 1) / kWordBits) {
   const int width = image.getWidth();
   for (int row = 0; row < image.getHeight(); ++row) {
     for (int left = 0; left < width; left += kCell) {
@@ -36,8 +37,16 @@ InkMap::InkMap(const Image& image)
       }
     }
   }
-  std::transform(image.getPixels().begin(), image.getPixels().end(), _seen.begin(),
-                 [](const Color4B& pixel) { return pixel.a >= kSeenAlpha; });
+  // Packed by hand, a word at a time: a bit at a time through a vector of bools takes twice as long.
+  const auto pixels = image.getPixels();
+  for (std::size_t first = 0; first < pixels.size(); first += kWordBits) {
+    std::uint64_t word = 0;
+    const std::size_t count = std::min(kWordBits, pixels.size() - first);
+    for (std::size_t bit = 0; bit < count; ++bit) {
+      word |= static_cast<std::uint64_t>(pixels[first + bit].a >= kSeenAlpha) << bit;
+    }
+    _seen[first / kWordBits] = word;
+  }
 }
 
 std::optional<Rect> InkMap::trim(const Rect& box) const {
@@ -72,7 +81,8 @@ bool InkMap::isSeenAt(Vec2 uv) const {
   const Vec2 pixel = _pixels.at(uv);
   const int column = std::clamp(static_cast<int>(pixel.x), 0, width - 1);
   const int row = std::clamp(static_cast<int>(pixel.y), 0, static_cast<int>(_pixels.height) - 1);
-  return _seen[static_cast<std::size_t>(row) * width + column];
+  const std::size_t index = static_cast<std::size_t>(row) * width + column;
+  return ((_seen[index / kWordBits] >> (index % kWordBits)) & 1) != 0;
 }
 
 }  // namespace velmaroth

@@ -1,6 +1,7 @@
 // Knows roughly where a picture is not clear, so that drawing can leave the rest out.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -27,7 +28,7 @@ class InkMap final {
   int _columns = 0;
   int _rows = 0;
   std::vector<std::uint8_t> _cells;  ///< 0 for a clear one
-  std::vector<bool> _seen;           ///< by pixel, rows from the top
+  std::vector<std::uint64_t> _seen;  ///< a bit by pixel, rows from the top
 };
 
 }  // namespace velmaroth
