@@ -73,7 +73,7 @@ bool SpineUtils::isPointInSlot(const Slot* slot, Vec2 point) {
   if (!slot) return false;
   const std::array outline{slot->corners.topLeft, slot->corners.topRight, slot->corners.bottomRight,
                            slot->corners.bottomLeft};
-  const Rect box = Rect::around(outline);
+  const Rect box = slot->corners.getBox();
   if (point.x <= box.minX() || point.x >= box.maxX() || point.y <= box.minY() || point.y >= box.maxY()) return false;
   int crossings = 0;
   for (std::size_t i = 0; i < outline.size(); ++i) {
@@ -91,8 +91,7 @@ void SpineUtils::isCross(Vec2 from, Vec2 to, Vec2 point, int* count) {
 std::optional<Vec2> SpineUtils::findShownPoint(const Slot* slot, Vec2 near, const std::function<bool(Vec2)>& isFree) {
   constexpr float kStep = 4;  // points; far finer than a fingertip
   if (!slot) return std::nullopt;
-  const auto& corners = slot->corners;
-  const Rect box = Rect::around(std::array{corners.topLeft, corners.topRight, corners.bottomLeft, corners.bottomRight});
+  const Rect box = slot->corners.getBox();
   std::optional<Vec2> nearest;
   for (float x = box.minX(); x <= box.maxX(); x += kStep) {
     for (float y = box.minY(); y <= box.maxY(); y += kStep) {

@@ -56,6 +56,9 @@ struct Attachment {
 struct Slot {
   struct Corners {
     Vec2 topLeft, bottomLeft, topRight, bottomRight;
+
+    /// The upright box around all four.
+    Rect getBox() const { return Rect::around(std::array{topLeft, topRight, bottomLeft, bottomRight}); }
   };
 
   std::string name;

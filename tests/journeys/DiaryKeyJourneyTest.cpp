@@ -21,10 +21,7 @@ class DiaryKeyJourney : public JourneyTest {
   }
 
   static const Slot& key() { return *find<SkeletonAnimation>("home")->findSlot("yaoshi"); }
-  static Rect keyBox() {
-    const Slot::Corners& corners = key().corners;
-    return Rect::around(std::array{corners.topLeft, corners.topRight, corners.bottomLeft, corners.bottomRight});
-  }
+  static Rect keyBox() { return key().corners.getBox(); }
   /// A script's point for a point of the window.
   static std::string pointOf(Vec2 point) {
     const Vec2 design = point - playtest::fromDesign({});
