@@ -1,4 +1,5 @@
 #include <fstream>
+#include <iostream>
 
 #include "Classes/SceneController.h"
 #include "tools/bench/Allocations.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr std::string_view kHeading = "##";
 constexpr int kFramesPerLayer = 4;
+constexpr std::size_t kLongestShown = 5;
 
 struct Screen {
   std::string name;
@@ -24,6 +26,24 @@ struct Screen {
 struct LongestFrame {
   double milliseconds = 0;
   std::string place;
+};
+
+/// The longest frames so far, longest first, so that the report can say where to look.
+class LongestFrames final {
+ public:
+  void add(double milliseconds, const std::string& place) {
+    if (_frames.size() == kLongestShown && milliseconds <= _frames.back().milliseconds) return;
+    const auto after =
+        std::ranges::find_if(_frames, [&](const LongestFrame& frame) { return frame.milliseconds < milliseconds; });
+    _frames.insert(after, {milliseconds, place});
+    if (_frames.size() > kLongestShown) _frames.pop_back();
+  }
+
+  LongestFrame longest() const { return _frames.empty() ? LongestFrame{} : _frames.front(); }
+  const std::vector<LongestFrame>& all() const { return _frames; }
+
+ private:
+  std::vector<LongestFrame> _frames;
 };
 
 /// Plays scripts a line at a time, and sorts the frames by what was going on.
@@ -55,7 +75,10 @@ class Journey final {
     }
     const playtest::FrameTimes& times = _driver.getPlayer().getFrameTimes();
     card.under("99th-percentile frame", times.percentile(0.99), 16.7, "ms", format("of %d", times.getCount()));
-    card.atMost("longest frame inside an activity", _inside.milliseconds, 33, "ms", _inside.place);
+    card.atMost("longest frame inside an activity", _inside.longest().milliseconds, 20, "ms", _inside.longest().place);
+    for (const LongestFrame& frame : _inside.all()) {
+      std::cout << format("%61.2f %-6s  %-12s %s\n", frame.milliseconds, "ms", "", frame.place);
+    }
     card.atMost("longest frame while a scene is built", _building.milliseconds, 150, "ms", _building.place);
     card.atMost("allocations in the median untouched frame", median(_allocations), 0, "",
                 format("none in %d of %d", std::ranges::count(_allocations, 0), _allocations.size()));
@@ -68,8 +91,11 @@ class Journey final {
     const long allocations = countAllocations() - _allocationsBefore;
     // A scene is built in the frame that ends the wait, and enters in the next.
     const bool changing = Director::getInstance().isInTransition() || SceneController::getInstance()->isWaiting();
-    LongestFrame& longest = std::exchange(_wasChanging, changing) || changing ? _building : _inside;
-    if (milliseconds > longest.milliseconds) longest = {milliseconds, _place};
+    if (std::exchange(_wasChanging, changing) || changing) {
+      if (milliseconds > _building.milliseconds) _building = {milliseconds, _place};
+    } else {
+      _inside.add(milliseconds, _place);
+    }
 
     if (_inPlay) {
       Screen& screen = _screens.back();
@@ -91,7 +117,7 @@ class Journey final {
   std::vector<Screen> _screens;
   bool _inPlay = false;
   bool _wasChanging = true;
-  LongestFrame _inside;
+  LongestFrames _inside;
   LongestFrame _building;
   std::vector<double> _allocations;
   long _allocationsBefore = 0;
