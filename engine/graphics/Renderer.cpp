@@ -250,7 +250,11 @@ void Renderer::beginMask(float alphaThreshold) {
   const unsigned bit = 1U << static_cast<unsigned>(_targets.back().maskDepth);
   glEnable(GL_STENCIL_TEST);
   glStencilMask(bit == 1 ? ~0U : bit);  // clearing all the bits is much faster than clearing one
+  // Nor does the first mask need the scissor, which makes software GL build a shader for the clear.
+  const bool wholeBuffer = bit == 1;
+  if (wholeBuffer) glDisable(GL_SCISSOR_TEST);
   glClear(GL_STENCIL_BUFFER_BIT);
+  if (wholeBuffer) useClip();
   glStencilMask(bit);
   glStencilFunc(GL_ALWAYS, static_cast<GLint>(bit), bit);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);

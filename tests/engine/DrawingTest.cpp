@@ -1,6 +1,7 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/RenderTexture.h"
+#include "engine/ui/Layout.h"
 #include "tests/support/StageTest.h"
 
 namespace velmaroth {
@@ -8,10 +9,11 @@ namespace {
 
 class DrawingTest : public StageTest {
  protected:
-  /// A green square of 100 around (200, 200), clipped by a stencil of 60 whose left half is clear.
-  ClippingNode* clippedSquare() {
-    auto* clip = show(ClippingNode::create(Sprite::create(writePicture("mask.png", {60, 60}, {{kClear, kRed}}))),
-                      Vec2{200, 200});
+  /// A green square of 100 around (200, 200) of its parent, clipped by a stencil of 60 whose left half is clear.
+  ClippingNode* clippedSquare(Node& parent = scene()) {
+    auto* clip = ClippingNode::create(Sprite::create(writePicture("mask.png", {60, 60}, {{kClear, kRed}})));
+    clip->setPosition({200, 200});
+    parent.addChild(clip);
     clip->addChild(Sprite::create(writePicture("green.png", {100, 100}, kGreen)));
     return clip;
   }
@@ -104,6 +106,15 @@ TEST_F(DrawingTest, AnAlphaTestedClipFollowsTheStencilsPixelsAlsoInARenderTextur
   picture->drawNode(*clip);
   EXPECT_THAT(picture->newImage()->getPixel(185, 200), looksLike(kClear));
   EXPECT_THAT(picture->newImage()->getPixel(215, 200), looksLike(kGreen));
+}
+
+TEST_F(DrawingTest, AClipInsideAClippedPanelStaysWithinThePanel) {
+  auto* panel = show(Layout::create({400, 190}));
+  panel->setClipping(true);
+  clippedSquare(*panel)->setInverted(true);
+  EXPECT_THAT(pixelAt({240, 180}), looksLike(kGreen));
+  EXPECT_THAT(pixelAt({240, 200}), looksLike(kSolidBlack));
+  EXPECT_THAT(pixelAt({200, 180}), looksLike(kSolidBlack));
 }
 
 TEST_F(DrawingTest, OneNodeMayBeBothTheStencilAndAChild) {
