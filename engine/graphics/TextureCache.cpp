@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <list>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -27,13 +28,19 @@ void keepFreedMemory() {
 
 struct TextureCache::State {
   struct Load {
-    std::string file;  ///< empty for a picture that is not kept
-    BackgroundJob<RefPtr<Image>> image;
+    std::string file;                                   ///< empty for a picture that is not kept
+    std::optional<BackgroundJob<RefPtr<Image>>> image;  ///< none for a picture that was held when it was asked for
     std::function<void(Texture2D*)> done;
     std::function<void(RefPtr<Texture2D>)> doneMaking;
+    RefPtr<Texture2D> held;
   };
 
   std::unordered_map<std::string, RefPtr<Texture2D>> textures;  // by file, so two names for one file share it
+
+  Texture2D* find(const std::string& file) const {
+    const auto held = textures.find(file);
+    return held == textures.end() ? nullptr : held->second.get();
+  }
   std::list<Load> loads;
   /// Files that failed to load in the background, which reported them then. The next ask takes that as its own.
   std::unordered_set<std::string> failedAhead;
@@ -52,8 +59,8 @@ Texture2D* TextureCache::addImage(const std::string& path) {
   const auto file = FileUtils::find(path);
   if (!file) return nullptr;
   if (_state->failedAhead.erase(file->string()) > 0) return nullptr;
-  const auto held = _state->textures.find(*file);
-  return held != _state->textures.end() ? held->second.get() : store(*file, Image::load(path));
+  Texture2D* held = _state->find(*file);
+  return held ? held : store(*file, Image::load(path));
 }
 
 Texture2D* TextureCache::requireImage(const std::string& path) {
@@ -62,6 +69,10 @@ Texture2D* TextureCache::requireImage(const std::string& path) {
 
 void TextureCache::addImageAsync(const std::string& path, std::function<void(Texture2D*)> done) {
   const std::string file = FileUtils::find(path).value_or("");
+  if (Texture2D* held = _state->find(file)) {
+    _state->loads.push_back({file, std::nullopt, std::move(done), {}, held});
+    return;
+  }
   const auto decode = [path, file] { return file.empty() ? nullptr : Image::load(path); };
   _state->loads.push_back({file, BackgroundJob<RefPtr<Image>>(decode), std::move(done), {}});
 }
@@ -71,8 +82,7 @@ void TextureCache::makeImageAsync(std::function<RefPtr<Image>()> make, std::func
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& path) const {
-  const auto held = _state->textures.find(FileUtils::find(path).value_or(""));
-  return held == _state->textures.end() ? nullptr : held->second.get();
+  return _state->find(FileUtils::find(path).value_or(""));
 }
 
 bool TextureCache::holds(const Texture2D& texture) const {
@@ -85,23 +95,26 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::finishLoads() {
   auto& loads = _state->loads;
-  while (!loads.empty() && loads.front().image.isReady()) {
+  while (!loads.empty() && (!loads.front().image || loads.front().image->isReady())) {
     State::Load load = std::move(loads.front());
     loads.pop_front();
-    const RefPtr<Image> image = load.image.take();
+    const RefPtr<Image> image = load.image ? load.image->take() : nullptr;
     if (load.doneMaking) {
       auto texture = RefPtr<Texture2D>::adopt(new Texture2D);
       load.doneMaking(texture->initWithImage(image) ? texture : nullptr);
       continue;
     }
-    Texture2D* texture = store(load.file, image);
+    if (!load.held) load.held = _state->find(load.file);  // asked for on the main thread while it was decoded
+    Texture2D* texture = load.held ? load.held.get() : store(load.file, image);
     if (!texture && !load.file.empty()) _state->failedAhead.insert(load.file);
     if (load.done) load.done(texture);
   }
 }
 
 void TextureCache::awaitLoads() const {
-  for (const State::Load& load : _state->loads) load.image.wait();
+  for (const State::Load& load : _state->loads) {
+    if (load.image) load.image->wait();
+  }
 }
 
 Texture2D* TextureCache::store(const std::string& file, const Image* image) {

@@ -18,7 +18,8 @@ class TextureCache final {
   /// As `addImage`, for a picture that is needed: a missing one is reported too.
   Texture2D* requireImage(const std::string& path);
   /// Decodes the picture in the background. `done` gets the texture, or null, on the main thread in a later frame; a
-  /// broken file is reported just before, and the next ask for it gives null without trying again.
+  /// broken file is reported just before, and the next ask for it gives null without trying again. A picture that is
+  /// held already, or comes to be while it is decoded, is handed over as it is held.
   void addImageAsync(const std::string& path, std::function<void(Texture2D*)> done);
   /// Makes a picture in the background, such as a changed copy of a file's. `done` gets its texture, or null, on the
   /// main thread in a later frame; the cache does not keep it. `make` must touch nothing that the main thread uses, and

@@ -47,6 +47,18 @@ TEST_F(FileTest, ABackgroundLoadIsHandedOverOnTheMainThread) {
   EXPECT_EQ(thread, std::this_thread::get_id());
 }
 
+TEST_F(FileTest, ABackgroundLoadOfAHeldPictureHandsItOverWithoutReadingTheFileAgain) {
+  TextureCache& cache = TextureCache::getInstance();
+  const std::string path = writePicture("a.png", {8, 4}, kRed);
+  const RefPtr<Texture2D> held = cache.addImage(path);
+  writeAsset("a.png", "not a picture");
+  std::optional<Texture2D*> loaded;
+  cache.addImageAsync(path, [&](Texture2D* texture) { loaded = texture; });
+  while (!loaded) frame();
+  EXPECT_EQ(*loaded, held);
+  EXPECT_FALSE(hasLogged("a.png"));
+}
+
 /// Every pixel as a strict reader finds it, which checks the chunks' and the stream's checksums too.
 std::optional<std::vector<Color4B>> decodeStrictly(const std::string& bytes, int width, int height) {
   const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> png(spng_ctx_new(0), spng_ctx_free);
