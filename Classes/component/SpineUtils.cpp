@@ -88,16 +88,39 @@ void SpineUtils::isCross(Vec2 from, Vec2 to, Vec2 point, int* count) {
   if (point.x <= edgeX) ++*count;
 }
 
-std::optional<Vec2> SpineUtils::findShownPoint(const Slot* slot, Vec2 near, const std::function<bool(Vec2)>& isFree) {
-  constexpr float kStep = 4;  // points; far finer than a fingertip
+std::optional<Vec2> SpineUtils::findFingerHold(const Slot* slot, Vec2 near, const std::function<bool(Vec2)>& isFree) {
+  // The box is cut into cells as wide as a step, each judged at its middle; a fingertip covers a square of them.
+  constexpr float kStep = 2;  // points; far finer than a fingertip
+  constexpr auto kSpan = static_cast<std::size_t>(kFingertip / kStep);
   if (!slot) return std::nullopt;
   const Rect box = slot->corners.getBox();
+  const auto columns = static_cast<std::size_t>(box.size.width / kStep);
+  const auto rows = static_cast<std::size_t>(box.size.height / kStep);
+  if (columns < kSpan || rows < kSpan) return std::nullopt;
+  const auto pointAt = [&box](float column, float row) { return box.origin + Vec2{column, row} * kStep; };
+  // How many of the cells below and to the left of each one, itself included, are good; a row and a column of
+  // nothing lead, so that a square's count is four lookups.
+  std::vector<int> counts((columns + 1) * (rows + 1));
+  const auto count = [&counts, columns](std::size_t column, std::size_t row) -> int& {
+    return counts[row * (columns + 1) + column];
+  };
+  for (std::size_t row = 0; row < rows; ++row) {
+    for (std::size_t column = 0; column < columns; ++column) {
+      const Vec2 point = pointAt(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f);
+      const bool good = slot->showsBodyAt(point) && isFree(point);
+      count(column + 1, row + 1) =
+          static_cast<int>(good) + count(column, row + 1) + count(column + 1, row) - count(column, row);
+    }
+  }
+  constexpr auto kWhole = static_cast<int>(kSpan * kSpan);
+  constexpr float kToCentre = kSpan / 2.0f;
   std::optional<Vec2> nearest;
-  for (float x = box.minX(); x <= box.maxX(); x += kStep) {
-    for (float y = box.minY(); y <= box.maxY(); y += kStep) {
-      const Vec2 point{x, y};
-      if (nearest && point.distance(near) >= nearest->distance(near)) continue;
-      if (isPointInSlot(slot, point) && slot->showsPictureAt(point) && isFree(point)) nearest = point;
+  for (std::size_t row = 0; row + kSpan <= rows; ++row) {
+    for (std::size_t column = 0; column + kSpan <= columns; ++column) {
+      const int good = count(column + kSpan, row + kSpan) - count(column, row + kSpan) - count(column + kSpan, row) +
+                       count(column, row);
+      const Vec2 centre = pointAt(static_cast<float>(column) + kToCentre, static_cast<float>(row) + kToCentre);
+      if (good == kWhole && (!nearest || centre.distance(near) < nearest->distance(near))) nearest = centre;
     }
   }
   return nearest;

@@ -27,9 +27,12 @@ class SpineUtils final {
   static bool isPointInSlot(const Slot* slot, Vec2 point);
   /// Counts one when a ray from `point` to the right crosses the edge. The edge's lower end does not belong to it.
   static void isCross(Vec2 from, Vec2 to, Vec2 point, int* count);
-  /// Of the points inside the slot at which its picture is seen and `isFree` holds, the one nearest `near`, a few
-  /// points apart; none when there is none. All in the space of its corners.
-  static std::optional<Vec2> findShownPoint(const Slot* slot, Vec2 near, const std::function<bool(Vec2)>& isFree);
+  /// The side of the square that a fingertip covers, in points.
+  static constexpr float kFingertip = 30;
+  /// Where a fingertip can be laid wholly on the solid body of the slot's picture, not on its glow or its shadow,
+  /// and wholly where `isFree` holds: of such squares' centres, a couple of points apart, the one nearest `near`;
+  /// none when there is none. All in the space of its corners, which the caller brings up to date.
+  static std::optional<Vec2> findFingerHold(const Slot* slot, Vec2 near, const std::function<bool(Vec2)>& isFree);
 
   static std::shared_ptr<const AtlasPage> copyAtlasPage(Texture2D* texture);
   /// The region becomes the whole of the page.

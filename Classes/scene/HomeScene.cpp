@@ -123,6 +123,8 @@ void HomeScene::dragKey(const Touch& touch) {
 
 void HomeScene::letGoOfKey() {
   _keyIsHeld = false;
+  // The last move and the lift may come in one frame, before the key has been drawn where the move put it.
+  _diary->updateCorners();
   if (!_keyListener->isEnabled() || canKeyBeTaken()) return;
   // A key let go off the screen, or under the buttons in the corners, would leave the child no way into the game.
   SkeletonBone& bone = *_diary->findSlot(kLooseKey)->bone;
@@ -142,7 +144,7 @@ bool HomeScene::canKeyBeTaken() const {
            });
   };
   const Slot* key = _diary->findSlot(kLooseKey);
-  return SpineUtils::findShownPoint(key, key->corners.topLeft, isOpen).has_value();
+  return SpineUtils::findFingerHold(key, key->corners.topLeft, isOpen).has_value();
 }
 
 void HomeScene::openLock() {

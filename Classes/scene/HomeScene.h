@@ -34,7 +34,8 @@ class HomeScene final : public StudioLayer {
   void listenForKey();
   bool pickUpKey(const Touch& touch);
   void dragKey(const Touch& touch);
-  /// Where no part of the key can be seen and touched any more, it glides back to where it lay at the start.
+  /// Where a child could no longer see and touch a fingertip's worth of the key itself, its gold and its heart rather
+  /// than the glow around them, it glides back to where it lay at the start.
   void letGoOfKey();
   bool canKeyBeTaken() const;
   void openLock();

@@ -147,7 +147,7 @@ void Attachment::computeWorldVertices(std::span<Vec2> points) const {
   }
 }
 
-bool Slot::showsPictureAt(Vec2 point) const {
+bool Slot::showsBodyAt(Vec2 point) const {
   if (!attachment || attachment->kind != Attachment::Kind::Region || !attachment->region.page) return false;
   const Texture2D* texture = attachment->region.page->texture;
   // The point as fractions of the picture, across from the left and down from the top.
@@ -160,7 +160,7 @@ bool Slot::showsPictureAt(Vec2 point) const {
   const Vec2 fractions{cross(offset, down) / area, cross(across, offset) / area};
   if (fractions.x < 0 || fractions.x > 1 || fractions.y < 0 || fractions.y > 1) return false;
   const UvRect uv = flippedY ? attachment->region.uv.flippedY() : attachment->region.uv;
-  return texture->getInk().isSeenAt(uv.at(fractions));
+  return texture->getInk().isSolidAt(uv.at(fractions));
 }
 
 std::unique_ptr<Skeleton> Skeleton::load(const std::string& skeletonPath, const std::string& atlasPath) {

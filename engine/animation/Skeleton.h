@@ -66,12 +66,14 @@ struct Slot {
   std::optional<Attachment> attachment;
   float alpha = 1;
   bool flippedY = false;  ///< draws the picture mirrored vertically
-  /// Of a region attachment as it was last drawn, whatever its alpha, plus the skeleton node's position.
+  /// Of a region attachment as it was last drawn or brought up to date, whatever its alpha, plus the skeleton node's
+  /// position.
   Corners corners;
 
-  /// Whether the picture of its region attachment, as last drawn, is plainly seen at the point, given in the space of
-  /// `corners`. The other kinds of attachment are not known by their corners, and show nowhere here.
-  bool showsPictureAt(Vec2 point) const;
+  /// Whether the solid body of the picture of its region attachment lies at the point, given in the space of `corners`:
+  /// not clear there, nor only a glow or a shadow. The other kinds of attachment are not known by their corners, and
+  /// show nowhere here.
+  bool showsBodyAt(Vec2 point) const;
 };
 
 /// Attachments by slot name.

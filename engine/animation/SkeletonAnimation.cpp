@@ -128,17 +128,27 @@ void SkeletonAnimation::prepare(const AtlasRegion& region, std::span<const Vec2>
   if (isShrunk(region, points)) region.page->texture->prepareForShrinking();
 }
 
+void SkeletonAnimation::updateCorners() {
+  updateWorldTransforms();
+  for (Slot& slot : _skeleton->slots) {
+    if (slot.attachment && slot.attachment->kind == Attachment::Kind::Region)
+      noteCorners(slot, verticesOf(*slot.attachment));
+  }
+}
+
+void SkeletonAnimation::noteCorners(Slot& slot, std::span<const Vec2> points) const {
+  const auto corner = [&](Attachment::Corner which) { return points[which] + getPosition(); };
+  slot.corners = {corner(Attachment::kTopLeft), corner(Attachment::kBottomLeft), corner(Attachment::kTopRight),
+                  corner(Attachment::kBottomRight)};
+}
+
 void SkeletonAnimation::draw(Renderer& renderer, const DrawState& state) {
   updateWorldTransforms();
   for (Slot& slot : _skeleton->slots) {
     if (!slot.attachment) continue;
     const Attachment& attachment = *slot.attachment;
     const auto points = verticesOf(attachment);
-    if (attachment.kind == Attachment::Kind::Region) {
-      const auto corner = [&](Attachment::Corner which) { return points[which] + getPosition(); };
-      slot.corners = {corner(Attachment::kTopLeft), corner(Attachment::kBottomLeft), corner(Attachment::kTopRight),
-                      corner(Attachment::kBottomRight)};
-    }
+    if (attachment.kind == Attachment::Kind::Region) noteCorners(slot, points);
     if (slot.alpha <= 0) continue;
 
     prepare(attachment.region, points);

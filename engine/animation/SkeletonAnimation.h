@@ -42,6 +42,9 @@ class SkeletonAnimation final : public Node {
   void update(float seconds) override;
   /// Brings every bone's `world` up to date with the poses.
   void updateWorldTransforms();
+  /// Brings the bones and the corners of the slots up to date with the poses, as drawing does. What is judged between
+  /// a move and the next drawing needs it.
+  void updateCorners();
   /// The box around the slots that are shown.
   Rect getLocalBounds() const override;
   /// Readies the pictures of the shown slots for the size at which they are drawn, which their first drawing would
@@ -54,6 +57,8 @@ class SkeletonAnimation final : public Node {
  private:
   void advanceTrack(int track, float seconds);
   std::span<const Vec2> verticesOf(const Attachment& attachment) const;
+  /// Those of a region attachment, given its vertices.
+  void noteCorners(Slot& slot, std::span<const Vec2> points) const;
   static void prepare(const AtlasRegion& region, std::span<const Vec2> points);
 
   std::unique_ptr<Skeleton> _skeleton;

@@ -6,9 +6,9 @@
 namespace velmaroth {
 namespace {
 
-constexpr int kCell = 16;                     // pixels
-constexpr float kReach = 4;                   // pixels; how far filtering spreads ink, also that of a smaller copy
-constexpr std::uint8_t kSeenAlpha = 255 / 4;  // fainter than this, a glow or a shadow's edge is not the thing itself
+constexpr int kCell = 16;                  // pixels
+constexpr float kReach = 4;                // pixels; how far filtering spreads ink, also that of a smaller copy
+constexpr std::uint8_t kSolidAlpha = 242;  // of 255; a glow or a shadow is fainter, the key's at most nine tenths
 constexpr std::size_t kWordBits = 64;
 
 int cellsFor(int pixels) {
@@ -26,7 +26,7 @@ InkMap::InkMap(const Image& image)
       _columns(cellsFor(image.getWidth())),
       _rows(cellsFor(image.getHeight())),
       _cells(static_cast<std::size_t>(_columns) * _rows),
-      _seen((image.getPixels().size() + kWordBits - 1) / kWordBits) {
+      _solid((image.getPixels().size() + kWordBits - 1) / kWordBits) {
   const int width = image.getWidth();
   for (int row = 0; row < image.getHeight(); ++row) {
     for (int left = 0; left < width; left += kCell) {
@@ -43,9 +43,9 @@ InkMap::InkMap(const Image& image)
     std::uint64_t word = 0;
     const std::size_t count = std::min(kWordBits, pixels.size() - first);
     for (std::size_t bit = 0; bit < count; ++bit) {
-      word |= static_cast<std::uint64_t>(pixels[first + bit].a >= kSeenAlpha) << bit;
+      word |= static_cast<std::uint64_t>(pixels[first + bit].a >= kSolidAlpha) << bit;
     }
-    _seen[first / kWordBits] = word;
+    _solid[first / kWordBits] = word;
   }
 }
 
@@ -74,15 +74,15 @@ std::optional<Rect> InkMap::trim(const Rect& box) const {
                                                   toUv((right + 1) * kCell + kReach, (bottom + 1) * kCell + kReach)}));
 }
 
-bool InkMap::isSeenAt(Vec2 uv) const {
+bool InkMap::isSolidAt(Vec2 uv) const {
   if (uv.x < 0 || uv.x > 1 || uv.y < 0 || uv.y > 1) return false;
-  if (_seen.empty()) return true;
+  if (_solid.empty()) return true;
   const auto width = static_cast<int>(_pixels.width);
   const Vec2 pixel = _pixels.at(uv);
   const int column = std::clamp(static_cast<int>(pixel.x), 0, width - 1);
   const int row = std::clamp(static_cast<int>(pixel.y), 0, static_cast<int>(_pixels.height) - 1);
   const std::size_t index = static_cast<std::size_t>(row) * width + column;
-  return ((_seen[index / kWordBits] >> (index % kWordBits)) & 1) != 0;
+  return ((_solid[index / kWordBits] >> (index % kWordBits)) & 1) != 0;
 }
 
 }  // namespace velmaroth

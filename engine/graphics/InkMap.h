@@ -19,16 +19,16 @@ class InkMap final {
   /// The part of the box outside which filtering can only give clear pixels; nothing when that is all of it. Both are
   /// in texture coordinates.
   std::optional<Rect> trim(const Rect& box) const;
-  /// Whether the picture is plainly seen at that point, in texture coordinates: its pixel there is at least a quarter
-  /// opaque. Outside the picture it is not.
-  bool isSeenAt(Vec2 uv) const;
+  /// Whether the picture's own body lies at that point, in texture coordinates: its pixel there is all but opaque, as
+  /// no glow, shadow or soft edge around a thing is. Outside the picture it is not.
+  bool isSolidAt(Vec2 uv) const;
 
  private:
   Size _pixels;
   int _columns = 0;
   int _rows = 0;
-  std::vector<std::uint8_t> _cells;  ///< 0 for a clear one
-  std::vector<std::uint64_t> _seen;  ///< a bit by pixel, rows from the top
+  std::vector<std::uint8_t> _cells;   ///< 0 for a clear one
+  std::vector<std::uint64_t> _solid;  ///< a bit by pixel, rows from the top
 };
 
 }  // namespace velmaroth

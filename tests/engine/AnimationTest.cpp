@@ -66,23 +66,32 @@ TEST_F(AnimationTest, WhatTheGameSetsOnBonesAndSlotsStays) {
   EXPECT_THAT(flag.corners.bottomRight, isNear({430, 530}));
 }
 
-TEST_F(AnimationTest, ASlotKnowsWhereItsPictureShowsAsItWasLastDrawn) {
-  // A picture whose left half is clear, on a slot as large as the picture.
-  writePicture("half.png", {64, 32}, {{Color4B{}, kRed}});
+TEST_F(AnimationTest, ASlotKnowsWhereItsPictureShowsAsItWasLastDrawnOrBroughtUpToDate) {
+  // A picture whose left half is clear but for a glow beside its body, on a slot as large as the picture.
+  constexpr Color4B kGlow{255, 255, 255, 230};
+  writePicture("half.png", {64, 32}, {{Color4B{}, kGlow, kRed, kRed}});
   const std::string skeleton = writeAsset("half.json", R"({"bones": [{"name": "root"}], "slots": [
     {"name": "half", "bone": "root", "attachment": {"region": "half", "centre": [0, 0], "size": [64, 32]}}]})");
   const std::string atlas =
       writeAsset("half.atlas", R"({"pages": [{"image": "half.png", "regions": {"half": [0, 0, 64, 32]}}]})");
-  Slot& half = *show(SkeletonAnimation::create(skeleton, atlas), Vec2{300, 400})->findSlot("half");
+  SkeletonAnimation* model = show(SkeletonAnimation::create(skeleton, atlas), Vec2{300, 400});
+  Slot& half = *model->findSlot("half");
   frame();
-  EXPECT_FALSE(half.showsPictureAt({280, 400})) << "the clear half";
-  EXPECT_TRUE(half.showsPictureAt({320, 410}));
-  EXPECT_FALSE(half.showsPictureAt({340, 400})) << "beside the picture";
+  EXPECT_FALSE(half.showsBodyAt({276, 400})) << "the clear quarter";
+  EXPECT_FALSE(half.showsBodyAt({292, 400})) << "the glow, nine tenths opaque, is not the thing";
+  EXPECT_TRUE(half.showsBodyAt({320, 410}));
+  EXPECT_FALSE(half.showsBodyAt({340, 400})) << "beside the picture";
 
   half.bone->pose.rotation = 180;
   wait(0.1f);
-  EXPECT_TRUE(half.showsPictureAt({280, 390}));
-  EXPECT_FALSE(half.showsPictureAt({320, 400}));
+  EXPECT_TRUE(half.showsBodyAt({280, 390}));
+  EXPECT_FALSE(half.showsBodyAt({308, 400})) << "the glow";
+  EXPECT_FALSE(half.showsBodyAt({320, 400}));
+
+  half.bone->pose.rotation = 0;
+  EXPECT_FALSE(half.showsBodyAt({320, 410})) << "as last drawn";
+  model->updateCorners();
+  EXPECT_TRUE(half.showsBodyAt({320, 410})) << "brought up to date before it is drawn";
 }
 
 TEST_F(AnimationTest, AQueuedAnimationFollowsWhenTheLoopBeforeItEnds) {

@@ -10,7 +10,10 @@ using testing::Contains;
 constexpr const char* kStory = "dorvi2.0_noncore_story";
 constexpr const char* kMap = "dorvi2.0_map";
 constexpr std::array kCornerButtons{"rate", "privacy", "more_games"};
-constexpr int kFaintest = 32;  // of 255: a fainter glow around the key is no key to a child
+constexpr int kFaintest = 32;     // of 255: a fainter glow around the key is no key to a child
+constexpr int kBodyAlpha = 240;   // of 255: the key's gold and heart are opaque, its glow at most nine tenths so
+constexpr int kFingertip = 30;    // points
+constexpr Vec2 kHeart{-16, -30};  // from the middle of the key's box
 
 class DiaryKeyJourney : public JourneyTest {
  protected:
@@ -65,6 +68,41 @@ class DiaryKeyJourney : public JourneyTest {
     }
     return false;
   }
+  /// Whether a child could see and touch the key itself if its box lay there: somewhere a fingertip's worth of its gold
+  /// or heart, neither its glow nor its sparkles, is on the screen and under none of the corner buttons.
+  static bool isKeyInSight(const Rect& box) {
+    std::array<Rect, kCornerButtons.size()> buttons;
+    std::ranges::transform(kCornerButtons, buttons.begin(), [](const char* name) { return find(name)->getWorldBox(); });
+    const Rect screen = playtest::getScreen();
+    const Vec2 shift = box.origin - keyBox().origin;
+    const auto side = static_cast<int>(box.size.width);
+    // Of each point, how many of those to its lower left, itself included, are of the key's body and free.
+    std::vector<int> counts(static_cast<std::size_t>((side + 1) * (side + 1)));
+    const auto count = [&counts, side](int x, int y) -> int& { return counts[y * (side + 1) + x]; };
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        const Vec2 point = box.origin + Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+        const bool free = screen.contains(point) &&
+                          std::ranges::none_of(buttons, [point](const Rect& button) { return button.contains(point); });
+        const bool body = free && alphaOfKeyAt(point - shift) >= kBodyAlpha;
+        count(x + 1, y + 1) = (body ? 1 : 0) + count(x, y + 1) + count(x + 1, y) - count(x, y);
+      }
+    }
+    for (int y = kFingertip; y <= side; ++y) {
+      for (int x = kFingertip; x <= side; ++x) {
+        const int body =
+            count(x, y) - count(x - kFingertip, y) - count(x, y - kFingertip) + count(x - kFingertip, y - kFingertip);
+        if (body == kFingertip * kFingertip) return true;
+      }
+    }
+    return false;
+  }
+  /// At once, for the next case.
+  void putKeyBack() {
+    SkeletonBone& bone = *find<SkeletonAnimation>("home")->findSlot("yaoshi")->bone;
+    bone.pose.position = bone.setup.position;
+    play("wait 0.1");
+  }
   /// The point of the key's box where its picture is clear that lies nearest the point at these fractions of the box.
   static Vec2 clearPointNear(Vec2 fractions) {
     const Rect box = keyBox();
@@ -98,9 +136,11 @@ class UnderACornerButton : public DiaryKeyJourney, public testing::WithParamInte
 
 TEST_P(UnderACornerButton, TheKeyStaysWhereItIsLetGoAndIsTakenByThePartThatShows) {
   open(GetParam().pixels);
-  const Vec2 button = find(GetParam().button)->getWorldBox().centre();
-  dragKey(_start.centre(), button);
-  EXPECT_LT(keyBox().centre().distance(button), 1) << "it stays where it is let go";
+  // Its middle just inside the button's lower edge, and its heart below that.
+  const Rect button = find(GetParam().button)->getWorldBox();
+  const Vec2 place{button.centre().x, button.minY() + 1};
+  dragKey(_start.centre(), place);
+  EXPECT_LT(keyBox().centre().distance(place), 1) << "it stays where it is let go";
   unlockTheDiary();
 }
 
@@ -153,6 +193,70 @@ TEST_P(OffTheScreen, AKeyLetGoUnderAButtonThatHidesAllOfItGlidesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OffTheScreen, testing::ValuesIn(kScreenShapes));
+
+/// Where the key is let go: its box's middle, and the point by which it is held, from that middle.
+struct LetGo {
+  std::string place;
+  Vec2 centre;
+  Vec2 grip;
+};
+
+class WhereverItIsLetGo : public DiaryKeyJourney, public testing::WithParamInterface<Size> {
+ protected:
+  /// On each edge and 30, 50 and 80 points past it, held by its glow on the side of the screen; with its middle and
+  /// with its heart under each of the corner buttons, held by its middle.
+  std::vector<LetGo> letGoes() const {
+    const Rect screen = playtest::getScreen();
+    const Vec2 start = _start.centre();
+    constexpr float kGlow = 79;  // from the middle, inside its box
+    std::vector<LetGo> cases;
+    for (const float past : {0.0f, 30.0f, 50.0f, 80.0f}) {
+      const std::string beyond = format("%.0f points past the ", past);
+      cases.push_back({beyond + "bottom edge", {start.x, screen.minY() - past}, {0, kGlow}});
+      cases.push_back({beyond + "top edge", {start.x, screen.maxY() + past}, {0, -kGlow}});
+      cases.push_back({beyond + "left edge", {screen.minX() - past, start.y}, {kGlow, 0}});
+      cases.push_back({beyond + "right edge", {screen.maxX() + past, start.y}, {-kGlow, 0}});
+    }
+    for (const char* name : kCornerButtons) {
+      const Vec2 button = find(name)->getWorldBox().centre();
+      cases.push_back({format("its middle under %s", name), button, {}});
+      cases.push_back({format("its heart under %s", name), button - kHeart, {}});
+    }
+    return cases;
+  }
+
+  /// The key stays where it is let go only where a child can see it there; otherwise it glides back.
+  void expectKeyInSight(const LetGo& letGo, const std::string& how) {
+    const std::string what = letGo.place + how;
+    const Rect there{letGo.centre - _start.size.at({0.5f, 0.5f}), _start.size};
+    if (isKeyInSight(there)) {
+      EXPECT_LT(keyBox().centre().distance(letGo.centre), 1) << what << ": it stays where it is let go";
+    } else {
+      EXPECT_LT(keyBox().origin.distance(_start.origin), 0.5f) << what << ": it glides back";
+    }
+    EXPECT_TRUE(isKeyInSight(keyBox())) << what << ": a child sees the key";
+    putKeyBack();
+  }
+};
+
+TEST_P(WhereverItIsLetGo, AChildSeesTheKeyItselfNotJustItsGlow) {
+  open(GetParam());
+  for (const LetGo& letGo : letGoes()) {
+    const Vec2 by = _start.centre() + letGo.grip;
+    dragKey(by, letGo.centre + letGo.grip);
+    expectKeyInSight(letGo, "");
+
+    // On the desktop the last move and the lift may come in one frame, before the key is drawn where it went.
+    play(format("down %s", pointOf(by)));
+    Director::getInstance().handleTouch(TouchPhase::Moved, 0, letGo.centre + letGo.grip);
+    player().up();
+    play("wait 1");
+    expectKeyInSight(letGo, ", moved and let go in one frame");
+  }
+  unlockTheDiary();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WhereverItIsLetGo, testing::ValuesIn(kScreenShapes));
 
 }  // namespace
 }  // namespace velmaroth

@@ -1,5 +1,6 @@
 // The playtest driver's own behaviour, on small scenes put in the game's place.
 #include "Classes/component/PhotoFrame.h"
+#include "Classes/component/SpineUtils.h"
 #include "engine/action/Actions.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/files/FileUtils.h"
@@ -168,12 +169,16 @@ TEST_F(DriverTest, ASlotIsTouchedWhereItsPictureShowsAndNothingCoversItOrNotAtAl
   play("tap slot:yaoshi");
   ASSERT_THAT(touched, ElementsAre(centre)) << "the centre, while nothing covers it";
 
-  Button* cover = addButton(scene(), "cover", centre, "cover");
+  // Over the key's middle, but not over its heart, which lies below.
+  Button* cover = addButton(scene(), "cover", centre + Vec2{0, 40}, "cover");
   play("tap slot:yaoshi");
   ASSERT_EQ(touched.size(), 2);
-  EXPECT_TRUE(key.showsPictureAt(touched[1]));
-  EXPECT_FALSE(cover->hitTest(touched[1]));
-  EXPECT_LT(touched[1].distance(centre), cover->getContentSize().width) << "the free point nearest the centre";
+  const float reach = SpineUtils::kFingertip / 2 - 1;  // inside its edge
+  for (const Vec2 corner : {Vec2{-reach, -reach}, Vec2{-reach, reach}, Vec2{reach, -reach}, Vec2{reach, reach}}) {
+    EXPECT_TRUE(key.showsBodyAt(touched[1] + corner)) << "a whole fingertip on the key itself, not on its glow";
+    EXPECT_FALSE(cover->hitTest(touched[1] + corner));
+  }
+  EXPECT_LT(touched[1].distance(centre), cover->getContentSize().width) << "the free place nearest the centre";
   EXPECT_THAT(_clicks, testing::IsEmpty());
 
   diary->findSlot("yaoshi1")->alpha = 0;

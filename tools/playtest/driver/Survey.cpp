@@ -70,7 +70,7 @@ std::optional<Vec2> Survey::findFreePointOfSlot(std::string_view name) const {
     const auto toWorld = [parent](Vec2 point) { return parent ? parent->convertToWorldSpace(point) : point; };
     const auto toParent = [parent](Vec2 point) { return parent ? parent->convertToNodeSpace(point) : point; };
     const auto found =
-        SpineUtils::findShownPoint(slot, toParent(centre), [&](Vec2 point) { return isFree(toWorld(point)); });
+        SpineUtils::findFingerHold(slot, toParent(centre), [&](Vec2 point) { return isFree(toWorld(point)); });
     return found ? std::optional(toWorld(*found)) : std::nullopt;
   }
   return {};

@@ -33,8 +33,8 @@ class Survey final {
   /// The centre of that slot in the frontmost skeleton that has it.
   std::optional<Vec2> findSlot(std::string_view name) const;
   /// Where a finger can take that slot of the frontmost skeleton that has it, as a player would: its centre when that
-  /// is on the screen and nothing in front takes the touch there, else the nearest such point at which its picture
-  /// shows; none when there is none.
+  /// is on the screen and nothing in front takes the touch there, else the nearest place where a whole fingertip lies
+  /// on its picture's solid body, on the screen and clear of what takes touches; none when there is none.
   std::optional<Vec2> findFreePointOfSlot(std::string_view name) const;
   /// Whether a touch at the point would be taken by something in front of the node.
   bool isCoveredAt(const Node& node, Vec2 point) const;
