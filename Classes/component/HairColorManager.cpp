@@ -2,6 +2,7 @@
 
 #include "Classes/component/ImageColorSpace.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/TextureCache.h"
 
 namespace velmaroth {
 
@@ -9,9 +10,9 @@ RefPtr<Texture2D> HairColorManager::getImageTexure(const std::string& path, int 
   auto texture = RefPtr<Texture2D>::adopt(new Texture2D);
   const std::optional<hsvData> colour = presetOf(preset);
   if (!colour) return texture;
-  const auto picture = RefPtr<Image>::adopt(new Image);
-  picture->initWithFile(path);
-  texture->initWithImage(ImageColorSpace::imageWithHSB(picture, colour->hue, colour->saturation, colour->brightness));
+  const RefPtr<Image> picture = TextureCache::getInstance().loadImage(path);
+  texture->initWithImage(
+      ImageColorSpace::imageWithHSB(picture.get(), colour->hue, colour->saturation, colour->brightness));
   return texture;
 }
 

@@ -49,7 +49,7 @@ struct LookPreparation::State : std::enable_shared_from_this<State> {
     if (!colour || !asked.insert(format("%s in %d", path, preset)).second) return;
     jobs.push_back([weak = weak_from_this(), path, preset, colour = *colour](std::function<void()> finished) {
       TextureCache::getInstance().makeImageAsync(
-          [path, colour] { return HairColorManager::recolour(path, colour); },
+          path, [path, colour] { return HairColorManager::recolour(path, colour); },
           [weak, path, preset, finished](RefPtr<Texture2D> texture) {
             const auto state = weak.lock();
             if (!state) return;

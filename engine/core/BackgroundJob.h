@@ -54,6 +54,12 @@ class BackgroundJob final {
     _held->logNow();
     return _result.get();
   }
+  /// Waits for the work, and forgets its result and what it logged: for work whose news has been told already.
+  void drop() {
+    _result.wait();
+    *_held = {};
+    _result.get();
+  }
 
  private:
   // The thread is the last member, so that it is joined before the rest goes.

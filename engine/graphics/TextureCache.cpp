@@ -28,8 +28,8 @@ void keepFreedMemory() {
 
 struct TextureCache::State {
   struct Load {
-    std::string file;                                   ///< empty for a picture that is not kept
-    std::optional<BackgroundJob<RefPtr<Image>>> image;  ///< none for a picture that was held when it was asked for
+    std::string file;  ///< the picture's, or the one it is made from; empty when there is none
+    std::optional<BackgroundJob<RefPtr<Image>>> image;  ///< none for a picture held, or known broken, when asked for
     std::function<void(Texture2D*)> done;
     std::function<void(RefPtr<Texture2D>)> doneMaking;
     RefPtr<Texture2D> held;
@@ -42,8 +42,8 @@ struct TextureCache::State {
     return held == textures.end() ? nullptr : held->second.get();
   }
   std::list<Load> loads;
-  /// Files that failed to load in the background, which reported them then. The next ask takes that as its own.
-  std::unordered_set<std::string> failedAhead;
+  /// Files that failed to load, which was reported then. Every later ask in the run gives null and says nothing.
+  std::unordered_set<std::string> failed;
 };
 
 TextureCache::TextureCache() : _state(std::make_unique<State>()) {
@@ -58,9 +58,13 @@ TextureCache& TextureCache::getInstance() {
 Texture2D* TextureCache::addImage(const std::string& path) {
   const auto file = FileUtils::find(path);
   if (!file) return nullptr;
-  if (_state->failedAhead.erase(file->string()) > 0) return nullptr;
   Texture2D* held = _state->find(*file);
-  return held ? held : store(*file, Image::load(path));
+  return held ? held : store(*file, decode(*file, path));
+}
+
+RefPtr<Image> TextureCache::loadImage(const std::string& path) {
+  const auto file = FileUtils::require(path);
+  return file ? decode(*file, path) : nullptr;
 }
 
 Texture2D* TextureCache::requireImage(const std::string& path) {
@@ -69,7 +73,8 @@ Texture2D* TextureCache::requireImage(const std::string& path) {
 
 void TextureCache::addImageAsync(const std::string& path, std::function<void(Texture2D*)> done) {
   const std::string file = FileUtils::find(path).value_or("");
-  if (Texture2D* held = _state->find(file)) {
+  Texture2D* held = _state->find(file);
+  if (held || _state->failed.contains(file)) {
     _state->loads.push_back({file, std::nullopt, std::move(done), {}, held});
     return;
   }
@@ -77,8 +82,14 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
   _state->loads.push_back({file, BackgroundJob<RefPtr<Image>>(decode), std::move(done), {}});
 }
 
-void TextureCache::makeImageAsync(std::function<RefPtr<Image>()> make, std::function<void(RefPtr<Texture2D>)> done) {
-  _state->loads.push_back({"", BackgroundJob<RefPtr<Image>>(std::move(make)), {}, std::move(done)});
+void TextureCache::makeImageAsync(const std::string& from, std::function<RefPtr<Image>()> make,
+                                  std::function<void(RefPtr<Texture2D>)> done) {
+  const std::string file = FileUtils::find(from).value_or("");
+  if (_state->failed.contains(file)) {
+    _state->loads.push_back({file, std::nullopt, {}, std::move(done)});
+    return;
+  }
+  _state->loads.push_back({file, BackgroundJob<RefPtr<Image>>(std::move(make)), {}, std::move(done)});
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& path) const {
@@ -98,7 +109,13 @@ void TextureCache::finishLoads() {
   while (!loads.empty() && (!loads.front().image || loads.front().image->isReady())) {
     State::Load load = std::move(loads.front());
     loads.pop_front();
+    if (load.image && _state->failed.contains(load.file)) {
+      // Another ask found it broken while this one was reading it, and said so.
+      load.image->drop();
+      load.image.reset();
+    }
     const RefPtr<Image> image = load.image ? load.image->take() : nullptr;
+    if (load.image && !image && !load.file.empty()) _state->failed.insert(load.file);
     if (load.doneMaking) {
       auto texture = RefPtr<Texture2D>::adopt(new Texture2D);
       load.doneMaking(texture->initWithImage(image) ? texture : nullptr);
@@ -106,7 +123,6 @@ void TextureCache::finishLoads() {
     }
     if (!load.held) load.held = _state->find(load.file);  // asked for on the main thread while it was decoded
     Texture2D* texture = load.held ? load.held.get() : store(load.file, image);
-    if (!texture && !load.file.empty()) _state->failedAhead.insert(load.file);
     if (load.done) load.done(texture);
   }
 }
@@ -121,6 +137,13 @@ Texture2D* TextureCache::store(const std::string& file, const Image* image) {
   auto texture = RefPtr<Texture2D>::adopt(new Texture2D);
   if (!texture->initWithImage(image)) return nullptr;
   return _state->textures.try_emplace(file, std::move(texture)).first->second;
+}
+
+RefPtr<Image> TextureCache::decode(const std::string& file, const std::string& path) {
+  if (_state->failed.contains(file)) return nullptr;
+  RefPtr<Image> image = Image::load(path);
+  if (!image) _state->failed.insert(file);
+  return image;
 }
 
 }  // namespace velmaroth

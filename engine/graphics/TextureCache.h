@@ -13,18 +13,24 @@ class TextureCache final {
  public:
   static TextureCache& getInstance();
 
-  /// Null when there is no such picture: asking is a normal probe. Only a broken file is reported.
+  /// Null when there is no such picture: asking is a normal probe. Only a broken file is reported, once a run, however
+  /// it was asked for; every later ask for it gives null without trying again.
   Texture2D* addImage(const std::string& path);
   /// As `addImage`, for a picture that is needed: a missing one is reported too.
   Texture2D* requireImage(const std::string& path);
   /// Decodes the picture in the background. `done` gets the texture, or null, on the main thread in a later frame; a
-  /// broken file is reported just before, and the next ask for it gives null without trying again. A picture that is
-  /// held already, or comes to be while it is decoded, is handed over as it is held.
+  /// broken file is reported just before, unless it has been already. A picture that is held already, or comes to be
+  /// while it is decoded, is handed over as it is held.
   void addImageAsync(const std::string& path, std::function<void(Texture2D*)> done);
-  /// Makes a picture in the background, such as a changed copy of a file's. `done` gets its texture, or null, on the
-  /// main thread in a later frame; the cache does not keep it. `make` must touch nothing that the main thread uses, and
-  /// what it logs is logged just before `done` is called.
-  void makeImageAsync(std::function<RefPtr<Image>()> make, std::function<void(RefPtr<Texture2D>)> done);
+  /// The picture, decoded for a caller that changes it; the cache does not keep it. Null when it is missing, which is
+  /// reported, or broken, which is reported as by `addImage`.
+  RefPtr<Image> loadImage(const std::string& path);
+  /// Makes a changed copy of the picture `from` in the background. `done` gets its texture, or null, on the main
+  /// thread in a later frame; the cache does not keep it. `make` must touch nothing that the main thread uses, and
+  /// what it logs is logged just before `done` is called. It gives null when `from` cannot be read; a broken `from` is
+  /// then taken as reported for the run, and is not read again.
+  void makeImageAsync(const std::string& from, std::function<RefPtr<Image>()> make,
+                      std::function<void(RefPtr<Texture2D>)> done);
   /// The texture if it is held already.
   Texture2D* getTextureForKey(const std::string& path) const;
 
@@ -41,6 +47,8 @@ class TextureCache final {
 
   TextureCache();
   Texture2D* store(const std::string& file, const Image* image);
+  /// Null, without a word, for a file that failed before in this run.
+  RefPtr<Image> decode(const std::string& file, const std::string& path);
 
   std::unique_ptr<State> _state;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/animation/ArmatureData.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/core/BackgroundJob.h"
 #include "engine/files/FileUtils.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
@@ -57,6 +58,38 @@ TEST_F(FileTest, ABackgroundLoadOfAHeldPictureHandsItOverWithoutReadingTheFileAg
   while (!loaded) frame();
   EXPECT_EQ(*loaded, held);
   EXPECT_FALSE(hasLogged("a.png"));
+}
+
+TEST_F(FileTest, ABrokenPictureIsReportedOnceOnTheMainThreadWhicheverWayItIsAskedForAgain) {
+  const std::string whole = Image(16, 16, std::vector(std::size_t{16} * 16, kRed)).encodePng();
+  TextureCache& cache = TextureCache::getInstance();
+  for (const bool threads : {true, false}) {
+    std::optional<ThreadsRefused> refused;
+    if (!threads) refused.emplace();
+    const std::string path =
+        writeAsset(format("cut%d.png", threads), std::string_view(whole).substr(0, whole.size() / 2));
+    std::vector<Texture2D*> given;
+    const auto askInTheBackground = [&] { cache.addImageAsync(path, [&](Texture2D* got) { given.push_back(got); }); };
+    device().forgetEvents();
+    // Two in the background, and one on the main thread before either is handed over.
+    askInTheBackground();
+    askInTheBackground();
+    EXPECT_EQ(cache.addImage(path), nullptr);
+    while (given.size() < 2) frame();
+    // Each way again, once it is known.
+    askInTheBackground();
+    EXPECT_EQ(cache.requireImage(path), nullptr);
+    EXPECT_EQ(cache.addImage(path), nullptr);
+    while (given.size() < 3) frame();
+
+    EXPECT_THAT(given, testing::Each(testing::IsNull()));
+    std::vector<SteppedDevice::Event> reports;
+    std::ranges::copy_if(device().getEvents(), std::back_inserter(reports),
+                         [](const SteppedDevice::Event& event) { return event.kind == "missing"; });
+    EXPECT_THAT(reports, ElementsAre(testing::AllOf(testing::Field(&SteppedDevice::Event::text, path),
+                                                    testing::Field(&SteppedDevice::Event::onMainThread, true))))
+        << (threads ? "with threads" : "without threads");
+  }
 }
 
 /// Every pixel as a strict reader finds it, which checks the chunks' and the stream's checksums too.

@@ -55,7 +55,6 @@ class DamageTest : public JourneyTest {
       }
     }
     launch({.assets = assets, .mayMissAssets = true});
-    play("until screen dorvi2.0_cover");
   }
 
   /// Goes there directly, since the way that a player would take may be among the damage.
@@ -118,6 +117,7 @@ class DamagedKindTest : public DamageTest, public testing::WithParamInterface<Da
 
 TEST_P(DamagedKindTest, IsLoggedAndEveryScreenPlaysOnAndCanBeLeft) {
   launchDamaged(GetParam().pattern, GetParam().harm);
+  play("until screen dorvi2.0_cover");
   for (const Stop& stop : kStops) {
     visit(stop);
     play("monkey 200");
@@ -131,8 +131,21 @@ INSTANTIATE_TEST_SUITE_P(Assets, DamagedKindTest, testing::ValuesIn(kDamages),
 
 TEST_F(DamageTest, WithoutItsDiaryTheHomeScreenLeadsOnByItself) {
   launchDamaged("home/skeleton\\.png", Harm::Removed);
-  play("until screen dorvi2.0_map");
+  play("until screen dorvi2.0_cover\nuntil screen dorvi2.0_map");
 }
+
+class CutPictureTest : public DamageTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CutPictureTest, IsReportedOnceAlongTheMainRoad) {
+  launchDamaged(format("^%s$", GetParam()), Harm::Truncated);
+  playFile("main_road.play");
+  EXPECT_THAT(textsOf("missing"), testing::ElementsAre(GetParam()));
+}
+
+// Worn as it is at the dress-up, in the love letter and at its last step; dyed at the salon and for the last step.
+INSTANTIATE_TEST_SUITE_P(Pictures, CutPictureTest,
+                         testing::Values("content/dress/headwear/2.png", "content/hairspa/style/5.png"),
+                         [](const auto& info) { return info.index == 0 ? "Headwear" : "DyedHair"; });
 
 TEST_F(DamageTest, WithNowhereToWriteTheGameSaysSoAndIsPlayedToItsEnd) {
   for (const char* folder : {"data", "album"}) std::ofstream(outFolder() / folder) << "a file in the folder's place";

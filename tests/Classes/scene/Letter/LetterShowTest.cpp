@@ -150,7 +150,8 @@ TEST_P(LetterShowWithABadPictureTest, ItIsReportedOnceOnTheMainThreadAndThePrepa
 
   preparation.reset();
   const RefPtr<Image> unprepared = buildAndShoot();
-  EXPECT_THAT(reports(), ElementsAre(isTheBadPicture));
+  // A missing file is told each time it is needed; a broken one has been told for the run.
+  EXPECT_THAT(reports(), testing::AllOf(testing::Each(isTheBadPicture), SizeIs(look.harm == Harm::Removed ? 1 : 0)));
   EXPECT_TRUE(std::ranges::equal(prepared->getPixels(), unprepared->getPixels()));
 }
 
