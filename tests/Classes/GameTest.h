@@ -63,7 +63,9 @@ class GameTest : public StageTest {
       fs::create_directories((root / asset).parent_path());
       if (cut.contains(asset)) {
         const std::string bytes = FileUtils::read(entry.path()).value_or("");
-        EXPECT_FALSE(FileUtils::write(root / asset, std::string_view(bytes).substr(0, bytes.size() / 2)));
+        const std::error_code failure =
+            FileUtils::write(root / asset, std::string_view(bytes).substr(0, bytes.size() / 2));
+        EXPECT_EQ(failure, std::error_code()) << "cannot write the cut copy of " << asset;
       } else {
         fs::create_symlink(entry.path(), root / asset);
       }
