@@ -8,6 +8,7 @@
 #include "Classes/component/depends/UtilSet.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "framework/services/AdsManager.h"
 #include "framework/services/Analytics.h"
@@ -127,6 +128,7 @@ void HomeScene::letGoOfKey() {
   _diary->updateCorners();
   if (!_keyListener->isEnabled() || canKeyBeTaken()) return;
   // A key let go off the screen, or under the buttons in the corners, would leave the child no way into the game.
+  logLine("the key is out of sight and glides back");
   SkeletonBone& bone = *_diary->findSlot(kLooseKey)->bone;
   const Vec2 from = bone.pose.position;
   const Vec2 to = bone.setup.position;

@@ -49,6 +49,8 @@ press() { point_at "$1" "$2" && xdotool mousedown 1; }
 release() { point_at "$1" "$2" && xdotool mouseup 1; }
 
 unlock_diary() { press 300 466 && release 535 660; }
+# Held by its glow above it and carried past the bottom edge, where the finger stops, the key goes under that edge.
+drop_key_below() { press 330 488 && point_at 330 200 && point_at 330 2 && release 330 -240; }
 click_next() { click 585 900; }
 leave_for_map() { xdotool key Escape && click 230 316; }
 
@@ -71,6 +73,7 @@ eventually logged "screen: dorvi2.0_cover"
 window=$(xdotool search --sync --onlyvisible --name '^Velmaroth$')
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 400 240
 
+repeat_until "the key is out of sight and glides back" 1 drop_key_below
 repeat_until "screen: dorvi2.0_noncore_story" 1 unlock_diary
 repeat_until "screen: dorvi2.0_map" 1 click 578 898
 repeat_until "touch ~~~ 5" 1 click 528 198
