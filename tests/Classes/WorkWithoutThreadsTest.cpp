@@ -5,6 +5,7 @@
 #include "Classes/scene/Letter/LetterShow.h"
 #include "engine/core/BackgroundJob.h"
 #include "tests/Classes/GameTest.h"
+#include "tests/support/Deadline.h"
 
 namespace velmaroth {
 namespace {
@@ -64,6 +65,8 @@ struct Case {
 class EachWorkWithoutThreadsTest : public WorkWithoutThreadsTest, public testing::WithParamInterface<Case> {};
 
 TEST_P(EachWorkWithoutThreadsTest, GivesTheSameResultAsWithThreads) {
+  // Work that is neither started on a thread nor done at once would wait for ever.
+  const Deadline deadline(std::chrono::seconds(20), GetParam().name);
   std::string refused;
   {
     const ThreadsRefused noThreads;
