@@ -91,9 +91,10 @@ bool StepScene::slide(Node* current, StepLayer* next) {
   const Vec2 home = next->getPosition();
   const Vec2 width{CMVisibleRect::getVisibleSize().width, 0};
   next->setPosition(home + width);
-  const auto arrive = [next, home] {
+  const auto arrive = [this, next, home] {
     next->setPosition(home);  // the steps of the move need not add up exactly
     translateFinish(next);
+    stepArrived();
     logLine("the next step is ready");
   };
   next->runAction(sequence({moveBy(kSlideSeconds, -width), call(arrive)}), kSlideTag);

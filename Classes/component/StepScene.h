@@ -41,6 +41,8 @@ class StepScene : public StudioLayer {
   virtual bool acceptsNext() const { return !isSliding(); }
   /// The next button was pressed; it has sounded and is hidden. `current` is the oldest step on the stage.
   virtual void leaveStep(Node* current) = 0;
+  /// The newest step has slid into place.
+  virtual void stepArrived() {}
 
   Button& getNextButton() const { return *_bar->getNextButton(); }
   Button& getCameraButton() const { return *_bar->getCameraButton(); }

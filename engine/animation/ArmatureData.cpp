@@ -1,5 +1,7 @@
 #include "engine/animation/ArmatureData.h"
 
+#include <algorithm>
+
 #include "engine/animation/ClipReader.h"
 
 namespace velmaroth {
@@ -41,6 +43,22 @@ bool ArmatureDataManager::addArmatureFile(const std::string& path) {
            if (armatures.empty()) throw json::Invalid("holds no armature");
            _files[path] = std::move(armatures);
          });
+}
+
+std::vector<std::string> ArmatureDataManager::getPictures(const std::string& path) {
+  std::vector<std::string> pictures;
+  json::read(path, [&pictures](const json::Value& file) {
+    std::vector<std::string> shown;
+    for (const json::Value& object : json::list(file, "armatures")) {
+      for (const BoneData& bone : readArmature(object).bones) {
+        if (!bone.display.empty() && std::ranges::find(shown, bone.display) == shown.end()) {
+          shown.push_back(bone.display);
+        }
+      }
+    }
+    pictures = std::move(shown);
+  });
+  return pictures;
 }
 
 std::shared_ptr<const ArmatureData> ArmatureDataManager::find(std::string_view name) const {

@@ -30,6 +30,8 @@ class ArmatureDataManager final {
 
   /// Makes the file's armatures known by their names. A missing or broken file is reported and gives false.
   bool addArmatureFile(const std::string& path);
+  /// What the file's armatures show, each picture once, for loading them ahead; none for a missing or broken file.
+  static std::vector<std::string> getPictures(const std::string& path);
   /// Living armatures keep their data.
   void removeArmatureFile(const std::string& path) { _files.erase(path); }
   /// Null for an unknown name.

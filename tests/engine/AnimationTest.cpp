@@ -7,6 +7,7 @@ namespace velmaroth {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr const char* kAtlas = R"({"pages": [{"image": "page.png",
   "regions": {"flag": [0, 0, 20, 20], "green": [22, 2, 16, 16]}}]})";
@@ -126,6 +127,17 @@ TEST_F(AnimationTest, AnArmaturePlaysOnAfterItsFileIsUnregistered) {
   wait(2);
   EXPECT_THAT(pixelAt({180, 150}), looksLike(kRed));
   EXPECT_THAT(heard, ElementsAre(MovementEventType::Start, MovementEventType::Complete));
+}
+
+TEST_F(AnimationTest, AnArmatureFileNamesEachPictureThatItShowsOnce) {
+  const std::string file = writeAsset("two.ExportJson", R"({"armatures": [
+    {"name": "a", "bones": [{"name": "arm"}, {"name": "hand", "parent": "arm", "display": "red.png"}]},
+    {"name": "b", "bones": [{"name": "left", "display": "blue.png"}, {"name": "right", "display": "red.png"}]}]})");
+  EXPECT_THAT(ArmatureDataManager::getPictures(file), ElementsAre("red.png", "blue.png"));
+  EXPECT_EQ(Armature::create("a"), nullptr);  // reading it registers nothing
+  const std::string broken = writeAsset("broken.ExportJson", R"({"armatures": [
+    {"name": "a", "bones": [{"name": "hand", "display": "red.png"}]}, {"bones": [{"name": "b", "parent": "c"}]}]})");
+  EXPECT_THAT(ArmatureDataManager::getPictures(broken), IsEmpty());
 }
 
 TEST_F(AnimationTest, ParticlesStayWhereTheyWereBornAndTheirSystemGoesWithTheLast) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "Classes/GameData.h"
 #include "engine/action/Actions.h"
+#include "engine/animation/ArmatureData.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/TextureCache.h"
 #include "framework/services/CMAudioUtil.h"
@@ -17,6 +19,7 @@ constexpr const char* kFirstCategory = "shuangse";  // its first item is on the 
 constexpr const char* kMaskPicture = "knit/mask.png";
 constexpr const char* kGaugeFrame = "content/hairspa/progress_bar_3.png";
 constexpr const char* kHandsPicture = "animation/damaoyi/skeleton.png";  ///< the page of the knitting hands' atlas
+constexpr const char* kKnitHintFile = "studio/animation/sewing-tips/control_motion.ExportJson";
 
 // Places in the design frame.
 constexpr Vec2 kHandsPlace{328, 730};
@@ -51,7 +54,15 @@ bool isStitch(Vec2 move) {
 }  // namespace
 
 std::vector<std::string> ColorLayer::getPictures() {
-  return {kMaskPicture, kGaugeFrame, ProgressGauge::kFillingPicture, kPanelPicture, kHandsPicture};
+  std::vector<std::string> pictures{kMaskPicture,  kGaugeFrame,   ProgressGauge::kFillingPicture,
+                                    kPanelPicture, kHandsPicture, Garment::yarnPicture(kFirstCategory, 1)};
+  std::ranges::copy(HandHint::getPictures(), std::back_inserter(pictures));
+  std::ranges::copy(ArmatureDataManager::getPictures(kKnitHintFile), std::back_inserter(pictures));
+  return pictures;
+}
+
+std::vector<std::string> ColorLayer::getPictures(const Garment& garment) {
+  return {garment.woolPicture(kFirstCategory, 1), garment.outlinePicture()};
 }
 
 bool ColorLayer::init() {
@@ -75,8 +86,7 @@ void ColorLayer::initElements() {
     findView<Button>(category, [this](Widget& sender, TouchPhase type) { onUiClick(sender, type); });
   }
   _handHint.emplace(*this, kHandHintPlace);
-  _knitHint.emplace(*getUILayer(), "studio/animation/sewing-tips/control_motion.ExportJson", "control_motion",
-                    kKnitHintPlace);
+  _knitHint.emplace(*getUILayer(), kKnitHintFile, "control_motion", kKnitHintPlace);
   if (Armature* arrows = _knitHint->get()) {
     arrows->setLocalZOrder(0);  // under the panel
     arrows->play("standby");

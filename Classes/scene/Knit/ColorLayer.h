@@ -24,6 +24,8 @@ class ColorLayer final : public KnitBaseLayer, public ItemPanel {
   bool init();
   /// The pictures that the step shows whatever the garment, for the step before it to load in the background.
   static std::vector<std::string> getPictures();
+  /// Those that it first shows of the garment, for the step in which it is chosen to load in the background.
+  static std::vector<std::string> getPictures(const Garment& garment);
 
   /// Hears the three category buttons.
   void onUiClick(Widget& sender, TouchPhase type);

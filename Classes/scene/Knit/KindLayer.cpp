@@ -4,6 +4,7 @@
 
 #include "Classes/GameData.h"
 #include "Classes/scene/Knit/Garment.h"
+#include "Classes/scene/Knit/KnitScene.h"
 #include "Classes/sprites/IconPageBar.h"
 #include "engine/action/Actions.h"
 #include "framework/services/CMAudioUtil.h"
@@ -129,6 +130,7 @@ void KindLayer::changeClothSkin(int style) {
   const Garment garment{data->getKnitkind(), style};
   if (!_preview || !_preview->change(garment.plainPicture(), garment.outlinePicture())) return;
   data->setKnitStyle(style);
+  if (KnitScene* scene = getKnitScene()) scene->styleChosen(garment);
   finishOnce();
 }
 

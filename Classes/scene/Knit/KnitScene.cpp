@@ -42,10 +42,9 @@ void KnitScene::translateLayer(Node* current, KnitStepType step) {
     case KnitStepType::Kind:
       getActionTimeLine().play("table_out");
       if (!slide(current, adopt(ColorLayer::create()))) getNextButton().setVisible(true);
-      _nextPictures.clear();
       if (_step == KnitStepType::Color) {
-        _nextPictures.load(Knit::getPictures(Garment::chosen()));
-        _nextPictures.load(PhotoFrame::getPictures());
+        _nextPictures.clear();
+        _garmentPictures.clear();
       }
       break;
     case KnitStepType::Color:
@@ -61,6 +60,18 @@ void KnitScene::translateLayer(Node* current, KnitStepType step) {
     case KnitStepType::None:
       break;
   }
+}
+
+void KnitScene::styleChosen(const Garment& garment) {
+  _garmentPictures.clear();
+  _garmentPictures.load(ColorLayer::getPictures(garment));
+}
+
+// Not while the colour step slides in, which is built in the frame of a touch.
+void KnitScene::stepArrived() {
+  if (_step != KnitStepType::Color) return;
+  _nextPictures.load(Knit::getPictures(Garment::chosen()));
+  _nextPictures.load(PhotoFrame::getPictures());
 }
 
 KnitBaseLayer* KnitScene::adopt(KnitBaseLayer* layer) {

@@ -3,6 +3,7 @@
 
 #include "Classes/component/PicturesAhead.h"
 #include "Classes/component/StepScene.h"
+#include "Classes/scene/Knit/Garment.h"
 #include "Classes/scene/Knit/KnitBaseLayer.h"
 
 namespace velmaroth {
@@ -17,17 +18,21 @@ class KnitScene final : public StepScene {
   void stepFinished(Ref* layer, KnitStepType step);
   /// Leaves `step`, whose layer is `current`. When the following step cannot be built, the player stays where she is.
   void translateLayer(Node* current, KnitStepType step);
+  /// Loads in the background what the colour step first shows of that garment.
+  void styleChosen(const Garment& garment);
 
  private:
   /// Decorating may be skipped, even while it slides in.
   bool acceptsNext() const override { return true; }
   void leaveStep(Node* current) override { translateLayer(current, _step); }
+  void stepArrived() override;
   /// Makes a new step, which may be null, the current one.
   KnitBaseLayer* adopt(KnitBaseLayer* layer);
   void offerNext(int blinkTag);
 
   KnitStepType _step = KnitStepType::None;
-  PicturesAhead _nextPictures;  ///< until the next step is built
+  PicturesAhead _nextPictures;     ///< until the next step is built
+  PicturesAhead _garmentPictures;  ///< of the style chosen last, until the colour step is built
 };
 
 }  // namespace velmaroth

@@ -38,15 +38,20 @@ class ColorStep : public KnitTest {
   static Armature& knitHint() { return childOf<Armature>(*step<ColorLayer>()->getUILayer()); }
 };
 
-TEST_F(ColorStep, TheDecoratingsFixedPicturesAreLoadedWhileTheColourIsChosen) {
+TEST_F(ColorStep, TheDecoratingsFixedPicturesAreLoadedOnceTheColourStepHasSlidIn) {
   chooseGarment(1, 2);
   TextureCache& cache = TextureCache::getInstance();
   cache.removeUnusedTextures();
   std::vector<std::string> pictures = Knit::getPictures(Garment::chosen());
   std::ranges::copy(PhotoFrame::getPictures(), std::back_inserter(pictures));
-  ASSERT_TRUE(std::ranges::any_of(pictures, [&](const auto& picture) { return !cache.getTextureForKey(picture); }));
-  press("BottomNext");
+  const auto allHeld = [&] {
+    return std::ranges::all_of(pictures, [&](const auto& p) { return cache.getTextureForKey(p); });
+  };
+  ASSERT_FALSE(allHeld());
+  tap(view("BottomNext"));  // the frame that builds the colour step
   ASSERT_NE(step<ColorLayer>(), nullptr);
+  EXPECT_FALSE(allHeld());
+  wait(1.1f);
   cache.removeUnusedTextures();
   for (const std::string& picture : pictures) EXPECT_NE(cache.getTextureForKey(picture), nullptr) << picture;
 }

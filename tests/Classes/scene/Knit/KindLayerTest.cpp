@@ -43,6 +43,18 @@ TEST_F(KindStep, ThePicturesOfTheNextStepAreLoadedWhileAKindIsChosen) {
   }
 }
 
+TEST_F(KindStep, TheNextStepsPicturesOfEachChosenStyleAreLoadedWhileItShows) {
+  TextureCache& cache = TextureCache::getInstance();
+  chooseGarment(3, 2);
+  for (const int style : {4, 1}) {
+    const std::vector<std::string> pictures = ColorLayer::getPictures({3, style});
+    ASSERT_TRUE(std::ranges::any_of(pictures, [&](const auto& picture) { return !cache.getTextureForKey(picture); }));
+    press(format("style%d", style));
+    cache.removeUnusedTextures();
+    for (const std::string& picture : pictures) EXPECT_NE(cache.getTextureForKey(picture), nullptr) << picture;
+  }
+}
+
 TEST_F(KindStep, ArrowsTurnThePagesAndHideAtTheEnds) {
   begin();
   const std::tuple<const char*, const char*, std::pair<bool, bool>> presses[] = {{"right", "kind2", {true, true}},
