@@ -63,7 +63,7 @@ void NailDecoSprite::touchEnded(Touch& touch) {
   if (!letGo(touch)) return;
   isHasDecoSelect = false;
   _highlight->setVisible(false);
-  const bool outside = _maskImage && _maskImage->isOutside(getHitBox().origin);
+  const bool outside = _maskImage && _maskImage->isOutside(getMiddle());
 
   const RefPtr<Node> alive = this;  // either callback may remove the sticker
   if (dropInRectCallBack && _activeRect.contains(touch.getLocation())) std::exchange(dropInRectCallBack, nullptr)();
@@ -71,6 +71,13 @@ void NailDecoSprite::touchEnded(Touch& touch) {
     _maskImage.reset();
     outOfAreaCallBack(this);
   }
+}
+
+Vec2 NailDecoSprite::getMiddle() const {
+  // Judged by a corner, a sticker laid wholly on the garment would go and one hanging mostly off it would stay,
+  // by the way it leans over the edge. Its middle is where a child sees it lie.
+  const Vec2 middle = getBoundingBox().centre();
+  return getParent() ? getParent()->convertToWorldSpace(middle) : middle;
 }
 
 void NailDecoSprite::touchcancel(Touch& touch) {

@@ -19,7 +19,7 @@ class NailDecoSprite final : public GestureSprite {
   bool init(const std::string& path);
   void initData(const std::string& path);
 
-  /// Called when the sticker is released with the lower-left corner of its box off the `StickerMask`.
+  /// Called when the sticker is released with the middle of its box off the `StickerMask`.
   std::function<void(Ref* sticker)> outOfAreaCallBack;
   /// Called once at most, when the last finger lifts inside the active rectangle.
   std::function<void()> dropInRectCallBack;
@@ -39,6 +39,8 @@ class NailDecoSprite final : public GestureSprite {
 
  private:
   void showHighlight();
+  /// The middle of the sticker's box, in world space: what is judged to lie on the garment or card, or off it.
+  Vec2 getMiddle() const;
 
   RefPtr<TouchListener> _touchListener;
   RefPtr<Sprite> _highlight;

@@ -1,7 +1,7 @@
 #include "Classes/GameData.h"
 #include "Classes/sprites/NailDecoSprite.h"
 #include "engine/core/Format.h"
-#include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/StickerJourney.h"
 
 namespace velmaroth {
 namespace {
@@ -54,6 +54,73 @@ TEST_F(KnitJourney, AScarfIsKnittedAndDecoratedAndLeadsToTheMakeUp) {
   play("tap @BottomNext\nuntil screen dorvi2.0_core_makeup");
   EXPECT_THAT(device().getRunningLoops(), testing::IsEmpty());
 }
+
+TEST_F(KnitJourney, AStarLaidOnTheLeftOfTheScarfStays) {
+  play(R"(
+    include starts/knit_decorate.play
+    tap @deco
+    tap item:4
+    tap @deco
+    drag 320,580 190,490 30
+    wait 0.5)");
+  EXPECT_NE(find<NailDecoSprite>(), nullptr);
+}
+
+struct Garment {
+  const char* name;
+  int kind;
+  int style;
+  int pagesOn;  ///< of the bar of kinds
+};
+
+std::string nameOf(const testing::TestParamInfo<std::tuple<Garment, Size>>& info) {
+  const auto& [garment, pixels] = info.param;
+  return format("%s_%.0fx%.0f", garment.name, pixels.width, pixels.height);
+}
+
+/// Decorated on a screen of each shape.
+class GarmentJourney : public StickerJourney, public testing::WithParamInterface<std::tuple<Garment, Size>> {
+ protected:
+  void SetUp() override {
+    const auto& [garment, pixels] = GetParam();
+    launch({.pixels = pixels});
+    play("include starts/knit_kind.play");
+    for (int page = 0; page < garment.pagesOn; ++page) play("tap @right\nwait 0.5");
+    play(format(R"(
+      tap @kind%d
+      wait 0.6
+      tap @next
+      wait 0.6
+      tap @style%d
+      wait 1.1
+      tap @BottomNext
+      wait 1
+      tap @danse
+      wait 1
+      tap item:3
+      down 260,400
+      rub 260,400 750
+      up
+      wait 1.1
+      tap @BottomNext
+      wait 1.1)",
+                garment.kind, garment.style));
+  }
+};
+
+TEST_P(GarmentJourney, AStickerStaysWhereItsMiddleIsLetGoOnTheGarment) {
+  letGoNearEveryEdge(R"(
+    tap @deco
+    tap item:4
+    tap @deco
+    wait 0.5)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GarmentJourney,
+                         testing::Combine(testing::Values(Garment{"sweater", 1, 1, 0}, Garment{"gloves", 2, 1, 1},
+                                                          Garment{"loop_scarf", 3, 3, 2}),
+                                          testing::ValuesIn(kScreenShapes)),
+                         nameOf);
 
 }  // namespace
 }  // namespace velmaroth

@@ -7,7 +7,7 @@
 #include "Classes/sprites/NailDecoSprite.h"
 #include "Classes/sprites/StickerMask.h"
 #include "engine/core/Format.h"
-#include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/StickerJourney.h"
 
 namespace velmaroth {
 namespace {
@@ -16,7 +16,7 @@ using testing::Contains;
 using testing::Not;
 
 /// Played on a screen of each shape.
-class LetterJourney : public JourneyTest, public testing::WithParamInterface<Size> {
+class LetterJourney : public StickerJourney, public testing::WithParamInterface<Size> {
  protected:
   void SetUp() override {
     launch({.pixels = GetParam()});
@@ -118,6 +118,15 @@ TEST_P(LetterJourney, AHeartHeldWhileItsStepSlidesAwayLeavesTheSealsFreeToMove) 
     up 1)");
   pick("seal", 1);
   turnThenDropOffTheCard<NailDecoSprite>();
+}
+
+TEST_P(LetterJourney, ASealStaysWhereItsMiddleIsLetGoOnTheCardsBack) {
+  next();
+  letGoNearEveryEdge(R"(
+    tap @seal
+    tap item:1
+    tap @seal
+    wait 0.5)");
 }
 
 /// Where the words printed on the card lie, in world space: on the address sheet of its back, "To Remy" and the line

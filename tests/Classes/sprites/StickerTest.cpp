@@ -18,10 +18,10 @@ class StickerTest : public StageTest {
     sticker->outOfAreaCallBack = [](Ref* dropped) { static_cast<Node*>(dropped)->removeFromParent(); };
     return sticker;
   }
-  /// Whether a new sticker stays when it is released with its lower-left corner on this point.
-  bool staysAt(Vec2 corner) {
+  /// Whether a new sticker stays when it is released with its middle on this point.
+  bool staysAt(Vec2 middle) {
     const WeakPtr<Node> sticker = addSticker({50, 50});
-    drag({50, 50}, corner + Vec2{20, 20}, 1);
+    drag({50, 50}, middle, 1);
     const bool stayed = sticker != nullptr;
     scene().removeAllChildren();
     return stayed;
@@ -117,7 +117,7 @@ TEST_F(StickerTest, UnderAHiddenAncestorItTakesNoTouch) {
   EXPECT_FALSE(canBePickedUp(*sticker));
 }
 
-TEST_F(StickerTest, ItGoesWhenTheLowerLeftCornerOfItsBoxIsReleasedOffTheMask) {
+TEST_F(StickerTest, ItGoesWhenTheMiddleOfItsBoxIsReleasedOffTheMask) {
   EXPECT_TRUE(staysAt({10, 10})) << "there is no mask yet";
   EXPECT_THAT(device().textsOf("missing"), testing::IsEmpty());
 
