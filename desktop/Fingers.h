@@ -28,6 +28,14 @@ class Fingers final {
   void pressButton(Vec2 point);
   void movePointer(Vec2 point);
   void releaseButton();
+  /// Whether the window system will leave out the next press of the button and report only its release: so it does
+  /// when the button was let go while the window was hidden, as it still takes the button to be held. Until that
+  /// release, the host feels the button in each frame.
+  void setNextPressUnreported(bool unreported) { _nextPressUnreported = unreported; }
+  bool isNextPressUnreported() const { return _nextPressUnreported; }
+  /// How the button stands as felt, rather than as reported: a press that goes unreported begins here, where the
+  /// pointer is.
+  void feelButton(bool held);
   /// During a drag, leaves the finger where it is and gives the pointer a second one beside it.
   void addSecondFinger();
   /// The pointer takes up the first finger again, from where that was left.
@@ -60,6 +68,7 @@ class Fingers final {
   std::deque<TouchEvent> _waiting;
   Vec2 _pointer;
   Vec2 _grip;  ///< from the pointer to the finger that it moves
+  bool _nextPressUnreported = false;
 };
 
 }  // namespace velmaroth::desktop

@@ -7,6 +7,18 @@
 #include "engine/scene/Director.h"
 
 namespace velmaroth::desktop {
+namespace {
+
+/// As the pointer has it now, rather than as the window system last reported it.
+bool isButtonHeld() {
+  return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+}
+
+bool isButtonReportedHeld() {
+  return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+}
+
+}  // namespace
 
 Host::Host(Application& application, const Window::Options& options)
     : _application(application), _window(options, application.getGLContextAttributes()), _fingers(launch()) {}
@@ -35,7 +47,9 @@ void Host::run() {
     }
     const float seconds = clock.awaitFrame(director.getAnimationInterval());
     while (SDL_PollEvent(&event)) handle(event);
-    if (!_inBackground) frame(seconds);
+    if (_inBackground) continue;
+    if (_fingers.isNextPressUnreported()) _fingers.feelButton(isButtonHeld());
+    frame(seconds);
   }
 }
 
@@ -110,6 +124,8 @@ void Host::handleWindow(const SDL_WindowEvent& event) {
     _fingers.cancelAll();
     _application.onEnterBackground();
   } else {
+    // A release while the window was hidden never reached it.
+    _fingers.setNextPressUnreported(isButtonReportedHeld() && !isButtonHeld());
     _application.onEnterForeground();
   }
 }

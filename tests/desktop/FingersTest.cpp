@@ -77,5 +77,29 @@ TEST(FingersTest, ScreenFingersAndTheMouseKeepApartAndAreAllCancelled) {
               testing::AllOf(testing::SizeIs(3), Each(testing::Field(&TouchEvent::phase, Cancelled))));
 }
 
+TEST(FingersTest, APressThatTheWindowSystemLeavesOutBeginsWhereTheButtonIsFirstFelt) {
+  Fingers fingers(kScreen);
+  fingers.setNextPressUnreported(true);
+  fingers.movePointer({100, 100});
+  fingers.feelButton(false);
+  fingers.releaseButton();
+  EXPECT_EQ(fingers.takeFrame(), (Events{{Began, 0, {100, 100}}, {Ended, 0, {100, 100}}})) << "a click between frames";
+  EXPECT_FALSE(fingers.isNextPressUnreported());
+
+  fingers.setNextPressUnreported(true);
+  fingers.movePointer({200, 200});
+  fingers.feelButton(true);
+  fingers.movePointer({250, 200});
+  fingers.feelButton(true);
+  fingers.releaseButton();
+  EXPECT_EQ(fingers.takeFrame(), (Events{{Began, 0, {200, 200}}, {Moved, 0, {250, 200}}, {Ended, 0, {250, 200}}}));
+
+  fingers.feelButton(true);
+  fingers.pressButton({300, 300});
+  fingers.releaseButton();
+  EXPECT_EQ(fingers.takeFrame(), (Events{{Began, 0, {300, 300}}, {Ended, 0, {300, 300}}}))
+      << "presses are reported again";
+}
+
 }  // namespace
 }  // namespace velmaroth::desktop

@@ -94,6 +94,16 @@ eventually logged "the next step is ready" 1
 click 318 63
 eventually logged "icon count"
 repeat_until "the sticker is turned by (8|9)[0-9] degrees" 1 place_and_turn_seal
+# The seal is let go while the window is hidden, and the first press after it comes back opens the lip prints' tab.
+press 127 582
+point_at 140 570
+xdotool windowunmap "$window"
+eventually logged "in the background" 2
+xdotool mouseup 1 windowmap "$window"
+eventually logged "in the foreground" 2
+eventually is_back
+click 470 63
+eventually logged "icon count" 2
 click_next
 eventually logged "the next step is ready" 2
 click_next
