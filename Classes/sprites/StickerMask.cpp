@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/BackgroundJob.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -14,6 +15,9 @@ constexpr const char* kFileName = "testtttt.png";
 
 /// A folder that refuses the new file may refuse to give up the old one too, so the failure is remembered.
 bool fileIsStale = false;
+/// The file is written in the background, while the step that it is for comes in. Stickers wait for it, so that each
+/// finds the file whole, or knows that it could not be written.
+std::optional<BackgroundJob<bool>> writing;
 
 std::size_t clampedIndex(float value, int count) {
   return static_cast<std::size_t>(std::clamp(value, 0.f, static_cast<float>(count - 1)));
@@ -21,18 +25,26 @@ std::size_t clampedIndex(float value, int count) {
 
 }  // namespace
 
-bool StickerMask::write(Node* area) {
+void StickerMask::write(Node* area) {
   logLine("%s", FileUtils::getWritablePath());
+  finishWriting();  // the writes share the file and its draft
   RenderTexture* canvas =
       area ? RenderTexture::create(Director::getInstance().getVisibleSize(), Stencil::Yes) : nullptr;
-  if (canvas) canvas->drawNode(*area);
-  fileIsStale = !canvas || !canvas->saveToFile(kFileName);
+  fileIsStale = !canvas;
+  if (!canvas) return;
+  canvas->drawNode(*area);
+  writing.emplace(canvas->saveToFileInBackground(kFileName));
+}
+
+bool StickerMask::finishWriting() {
+  if (writing) fileIsStale = !writing->take();
+  writing.reset();
   return !fileIsStale;
 }
 
 std::optional<StickerMask> StickerMask::read() {
   const std::string path = FileUtils::getWritablePath() + kFileName;
-  if (fileIsStale || !FileUtils::find(path)) return {};
+  if (!finishWriting() || !FileUtils::find(path)) return {};
   const RefPtr<Image> image = Image::load(path);
   if (!image) return {};
   return StickerMask(*image);

@@ -12,9 +12,12 @@ namespace velmaroth {
 class StickerMask final {
  public:
   /// Makes what the node covers, drawn at its own position, the mask of all stickers created from now on. When the file
-  /// cannot be written they get no mask, rather than that of an earlier step.
-  static bool write(Node* area);
-  /// Nothing when there is no readable mask.
+  /// cannot be written they get no mask, rather than that of an earlier step. The drawing is copied at once, and the
+  /// file written in the background.
+  static void write(Node* area);
+  /// Waits until the file of the last `write` is whole. False when it could not be written.
+  static bool finishWriting();
+  /// Nothing when there is no readable mask. Waits for the file that is being written.
   static std::optional<StickerMask> read();
 
   /// A point beyond the window counts as the nearest one on its edge.

@@ -21,15 +21,6 @@ void main() {
   if (gl_FragColor.a <= threshold) discard;
 })";
 
-Color4B straighten(Color4B pixel) {
-  if (pixel.a == kOpaque) return pixel;
-  if (pixel.a == 0) return {};
-  const auto scaled = [&](std::uint8_t channel) {
-    return static_cast<std::uint8_t>(std::min(255, (channel * 255 + pixel.a / 2) / pixel.a));
-  };
-  return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-}
-
 /// In fractions of what `uv` shows, from its top left.
 std::optional<Rect> inkedPart(const Texture2D& texture, const UvRect& uv) {
   const Rect box = Rect::around(std::array{uv.topLeft, uv.bottomRight});
@@ -110,15 +101,16 @@ void Renderer::clear(Color4F color) {
 }
 
 RefPtr<Image> Renderer::readPixels() {
+  return copyPixels().toImage();
+}
+
+TargetPixels Renderer::copyPixels() {
   flush();
   const int width = whole(_targets.back().surface.width);
   const int height = whole(_targets.back().surface.height);
   std::vector<Color4B> pixels(static_cast<std::size_t>(width) * height);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  const auto row = [&](int index) { return pixels.begin() + static_cast<std::ptrdiff_t>(index) * width; };
-  for (int top = 0; top < height / 2; ++top) std::swap_ranges(row(top), row(top + 1), row(height - 1 - top));
-  std::ranges::transform(pixels, pixels.begin(), straighten);
-  return RefPtr<Image>::adopt(new Image(width, height, std::move(pixels)));
+  return {width, height, std::move(pixels)};
 }
 
 void Renderer::drawPicture(Texture2D& texture, const Affine& transform, const Rect& area, const UvRect& uv,

@@ -10,6 +10,7 @@
 #include "engine/graphics/Framebuffer.h"
 #include "engine/graphics/GLView.h"
 #include "engine/graphics/Program.h"
+#include "engine/graphics/TargetPixels.h"
 
 namespace velmaroth {
 
@@ -41,6 +42,8 @@ class Renderer final {
   void clear(Color4F color);
   /// What the target holds, upright. For the window that includes any bars.
   RefPtr<Image> readPixels();
+  /// The same, with only the part that waits for GL done now.
+  TargetPixels copyPixels();
 
   void drawPicture(Texture2D& texture, const Affine& transform, const Rect& area, const UvRect& uv, Color4B color,
                    BlendFunc blend = kBlendPremultiplied);

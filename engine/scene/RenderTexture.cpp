@@ -1,5 +1,7 @@
 #include "engine/scene/RenderTexture.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/graphics/Renderer.h"
@@ -11,6 +13,13 @@ constexpr float kLongestSide = 8192;
 
 bool isUsable(float side) {
   return side >= 1 && side <= kLongestSide;
+}
+
+/// Where a picture of that name is written; empty, and reported, when there is no writable folder.
+std::string writableFile(const std::string& name) {
+  const std::string folder = FileUtils::getWritablePath();
+  if (folder.empty()) logLine("cannot write %s: there is no writable folder", name);
+  return folder.empty() ? "" : folder + name;
 }
 
 }  // namespace
@@ -46,16 +55,28 @@ void RenderTexture::clear(Color4F color) {
 }
 
 RefPtr<Image> RenderTexture::newImage() {
+  return copyPixels().toImage();
+}
+
+TargetPixels RenderTexture::copyPixels() {
   begin();
-  RefPtr<Image> image = Renderer::getInstance().readPixels();
+  TargetPixels pixels = Renderer::getInstance().copyPixels();
   end();
-  return image;
+  return pixels;
 }
 
 bool RenderTexture::saveToFile(const std::string& name) {
-  const std::string folder = FileUtils::getWritablePath();
-  if (folder.empty()) logLine("cannot write %s: there is no writable folder", name);
-  return !folder.empty() && newImage()->saveToFile(folder + name);
+  const std::string file = writableFile(name);
+  return !file.empty() && newImage()->saveToFile(file);
+}
+
+BackgroundJob<bool> RenderTexture::saveToFileInBackground(const std::string& name) {
+  std::string file = writableFile(name);
+  std::optional<TargetPixels> pixels;
+  if (!file.empty()) pixels = copyPixels();
+  return BackgroundJob<bool>([file = std::move(file), pixels = std::move(pixels)]() mutable {
+    return pixels && std::move(*pixels).toImage()->saveToFile(file);
+  });
 }
 
 }  // namespace velmaroth

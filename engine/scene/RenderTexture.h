@@ -3,7 +3,9 @@
 
 #include <memory>
 
+#include "engine/core/BackgroundJob.h"
 #include "engine/graphics/Framebuffer.h"
+#include "engine/graphics/TargetPixels.h"
 #include "engine/scene/Sprite.h"
 
 namespace velmaroth {
@@ -31,8 +33,13 @@ class RenderTexture final : public Node {
   RefPtr<Image> newImage();
   /// Writes the picture, with its alpha, into the writable folder. The file is complete on return.
   bool saveToFile(const std::string& name);
+  /// The same, with only the copying of the pixels done now: the picture is made and written on a thread of its own,
+  /// and the job tells whether the file was written. What it logs waits for the job to be taken.
+  BackgroundJob<bool> saveToFileInBackground(const std::string& name);
 
  private:
+  TargetPixels copyPixels();
+
   std::unique_ptr<Framebuffer> _framebuffer;
   RefPtr<Sprite> _sprite;
 };

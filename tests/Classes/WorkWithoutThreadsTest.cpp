@@ -3,6 +3,7 @@
 #include "Classes/component/HairColorManager.h"
 #include "Classes/component/LookPreparation.h"
 #include "Classes/scene/Letter/LetterShow.h"
+#include "Classes/sprites/StickerMask.h"
 #include "engine/core/BackgroundJob.h"
 #include "tests/Classes/GameTest.h"
 #include "tests/support/Deadline.h"
@@ -30,6 +31,15 @@ class WorkWithoutThreadsTest : public GameTest {
       }
     }
     return Image(kWidth, kHeight, std::move(pixels)).encodePng();
+  }
+
+  /// The sticker mask of a garment, as its file holds it.
+  std::string writeStickerMask() {
+    Sprite* garment = Sprite::create("content/knit/deco/1.png");
+    garment->setPosition({320, 580});
+    StickerMask::write(garment);
+    EXPECT_TRUE(StickerMask::finishWriting());
+    return FileUtils::read(FileUtils::getWritablePath() + "testtttt.png").value_or("");
   }
 
   std::string recolour() {
@@ -83,6 +93,7 @@ TEST_P(EachWorkWithoutThreadsTest, GivesTheSameResultAsWithThreads) {
 
 INSTANTIATE_TEST_SUITE_P(Work, EachWorkWithoutThreadsTest,
                          testing::Values(Case{"PngWriter", &WorkWithoutThreadsTest::writePng},
+                                         Case{"StickerMask", &WorkWithoutThreadsTest::writeStickerMask},
                                          Case{"Recolouring", &WorkWithoutThreadsTest::recolour},
                                          Case{"LetterShowStep", &WorkWithoutThreadsTest::showLetter}),
                          [](const auto& info) { return info.param.name; });

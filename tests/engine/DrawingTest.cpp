@@ -1,4 +1,5 @@
 #include "engine/action/Actions.h"
+#include "engine/files/FileUtils.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/ui/Layout.h"
@@ -139,6 +140,23 @@ TEST_F(DrawingTest, ARenderTextureKeepsItsRowsBottomFirst) {
   EXPECT_THAT(picture->newImage()->getPixel(20, 5), looksLike(kRed));
   EXPECT_THAT(pixelAt({100, 115}), looksLike(kRed));
   EXPECT_THAT(pixelAt({200, 115}), looksLike(kBlue));
+}
+
+TEST_F(DrawingTest, ARenderTextureSavedInTheBackgroundIsWrittenAsItWasWhenAsked) {
+  Sprite* flag = Sprite::create(writePicture("flag.png", {40, 40}, {{kRed}, std::vector{Color4B{0, 0, 255, 128}}}));
+  flag->setPosition({20, 20});
+  RenderTexture* picture = RenderTexture::create({40, 40});
+  picture->drawNode(*flag);
+  const RefPtr<Image> asked = picture->newImage();
+  BackgroundJob<bool> saving = picture->saveToFileInBackground("saved.png");
+  picture->clear({0, 1, 0, 1});
+
+  ASSERT_TRUE(saving.take());
+  const RefPtr<Image> saved = Image::load(FileUtils::getWritablePath() + "saved.png");
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(std::ranges::equal(saved->getPixels(), asked->getPixels()));
+  EXPECT_THAT(saved->getPixel(20, 5), looksLike(kRed));
+  EXPECT_THAT(saved->getPixel(20, 35), looksLike({0, 0, 255, 128}));
 }
 
 }  // namespace

@@ -33,11 +33,15 @@ class StickerTest : public StageTest {
     up(from + Vec2{0, 10}, 5);
     return sticker.getWorldBox().centre().distance(from) > 5;
   }
-  static bool writeMask(const Rect& area) {
+  static Node* shapeOf(const Rect& area) {
     LayerColor* shape = LayerColor::create(kRed);
     shape->setContentSize(area.size);
     shape->setPosition(area.origin);
-    return StickerMask::write(shape);
+    return shape;
+  }
+  static bool writeMask(const Rect& area) {
+    StickerMask::write(shapeOf(area));
+    return StickerMask::finishWriting();
   }
 
   const std::string _picture = writePicture("sticker.png", {40, 40}, kGreen);
@@ -143,6 +147,17 @@ TEST_F(StickerTest, AMaskThatCannotBeWrittenOrReadLeavesNoneRatherThanAnOlderOne
   EXPECT_FALSE(staysAt({300, 650}));
   std::ofstream(FileUtils::getWritablePath() + "testtttt.png") << "not a picture";
   EXPECT_TRUE(staysAt({300, 650}));
+}
+
+TEST_F(StickerTest, AStickerMadeWhileTheMaskIsWrittenWaitsForTheFile) {
+  ASSERT_TRUE(writeMask({{0, 0}, {100, 100}}));
+  StickerMask::write(shapeOf({{200, 600}, {200, 100}}));
+  EXPECT_TRUE(staysAt({300, 650})) << "on the new mask, which the older file does not hold";
+  {
+    const FullDisk full;
+    StickerMask::write(shapeOf({{0, 0}, {100, 100}}));
+    EXPECT_TRUE(staysAt({300, 200})) << "a write that fails leaves no mask, rather than the one before";
+  }
 }
 
 TEST_F(StickerTest, TheDropIsReportedOnceAndMayRemoveTheSticker) {
