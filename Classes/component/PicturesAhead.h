@@ -14,11 +14,18 @@ class PicturesAhead final {
  public:
   /// Each picture that loads is held until `clear`, or until this goes.
   void load(const std::vector<std::string>& paths);
-  void clear() { _held->clear(); }
+  /// The same, a picture at a time, each begun when the one before has come in, so that no frame waits for two. What
+  /// is still to come when `clear` is called is not loaded.
+  void loadInTurn(std::vector<std::string> paths);
+  void clear() { _held = std::make_shared<Held>(); }
 
  private:
+  using Held = std::vector<RefPtr<Texture2D>>;
+
+  static void loadNext(const std::weak_ptr<Held>& held, std::vector<std::string> paths);
+
   // Shared with the loads, which may end after this has gone.
-  std::shared_ptr<std::vector<RefPtr<Texture2D>>> _held = std::make_shared<std::vector<RefPtr<Texture2D>>>();
+  std::shared_ptr<Held> _held = std::make_shared<Held>();
 };
 
 }  // namespace velmaroth

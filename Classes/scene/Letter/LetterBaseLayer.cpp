@@ -3,9 +3,8 @@
 #include "Classes/scene/Letter/LetterScene.h"
 
 namespace velmaroth {
-namespace {
 
-const char* layoutOf(LetterStepType step) {
+const char* LetterBaseLayer::layoutOf(LetterStepType step) {
   switch (step) {
     case LetterStepType::Send:
       return "ui/xinxiang.csb";
@@ -15,8 +14,6 @@ const char* layoutOf(LetterStepType step) {
       return "ui/card_1.csb";
   }
 }
-
-}  // namespace
 
 bool LetterBaseLayer::initWithStepType(LetterStepType step) {
   return initStep(layoutOf(step), step);

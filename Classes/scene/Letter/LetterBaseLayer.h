@@ -15,6 +15,8 @@ class LetterBaseLayer : public NumberedStepLayer<LetterStepType> {
 
   /// Loads the step's layout, then calls `replaceView` and `initElements`.
   bool initWithStepType(LetterStepType step);
+  /// Empty for a step without one.
+  static const char* layoutOf(LetterStepType step);
 
   LetterStepType getLetterStepType() const { return getStepType(); }
   void setLetterStepType(LetterStepType step) { setStepType(step); }

@@ -25,6 +25,7 @@ void LetterScene::translateLayer(Node* current, LetterStepType step) {
       break;
     case LetterStepType::Back:
       slide(current, adopt(LetterSend::create()));
+      _sendPictures.clear();
       _showPictures = LetterShow::preparePictures();
       break;
     case LetterStepType::Send:
@@ -37,6 +38,10 @@ void LetterScene::translateLayer(Node* current, LetterStepType step) {
     case LetterStepType::None:
       break;
   }
+}
+
+void LetterScene::stepArrived() {
+  if (_step == LetterStepType::Back) _sendPictures.loadInTurn(LetterSend::getPictures());
 }
 
 LetterBaseLayer* LetterScene::adopt(LetterBaseLayer* layer) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Classes/component/LookPreparation.h"
+#include "Classes/component/PicturesAhead.h"
 #include "Classes/component/StepScene.h"
 #include "Classes/scene/Letter/LetterBaseLayer.h"
 
@@ -20,10 +21,12 @@ class LetterScene final : public StepScene {
 
  private:
   void leaveStep(Node* current) override { translateLayer(current, _step); }
+  void stepArrived() override;
   /// Makes a new step, which may be null, the current one.
   LetterBaseLayer* adopt(LetterBaseLayer* layer);
 
   LetterStepType _step = LetterStepType::None;
+  PicturesAhead _sendPictures;                     ///< the mailbox's, loaded while the card's back is decorated
   std::unique_ptr<LookPreparation> _showPictures;  ///< made ready while the card is posted
 };
 

@@ -3,6 +3,7 @@
 #include "Classes/GameData.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/ui/LayoutRoot.h"
 #include "framework/services/CMAudioUtil.h"
 #include "framework/services/CMVisibleRect.h"
 
@@ -14,6 +15,8 @@ constexpr std::string_view kOpenLid = "gai_2";
 constexpr std::string_view kRaisedFlag = "gan_1";
 constexpr std::string_view kLoweredFlag = "gan_2";
 constexpr std::string_view kPostedCard = "letter";
+
+constexpr const char* kGuideHand = "guide_hand.png";
 
 // In the design frame.
 constexpr Vec2 kCardWaits{-120, 480};
@@ -38,6 +41,12 @@ constexpr int kHintBlinks = 3;
 
 }  // namespace
 
+std::vector<std::string> LetterSend::getPictures() {
+  std::vector<std::string> pictures = LayoutRoot::getPictures(layoutOf(LetterStepType::Send));
+  pictures.emplace_back(kGuideHand);
+  return pictures;
+}
+
 bool LetterSend::init() {
   if (!initWithStepType(LetterStepType::Send)) return false;
   announceStep();
@@ -55,7 +64,7 @@ void LetterSend::initElements() {
   }
   addCard();
   addDragDemonstration();
-  _guideHand = Sprite::createOrBlank("guide_hand.png");
+  _guideHand = Sprite::createOrBlank(kGuideHand);
   if (Node* root = getRootNode()) root->addChild(_guideHand);
   pointAt(kOverClosedLid);
   listenForDrags();

@@ -9,6 +9,8 @@ namespace velmaroth {
 class LetterSend final : public LetterBaseLayer {
  public:
   static LetterSend* create() { return make<LetterSend>(); }
+  /// What the step shows, for loading ahead.
+  static std::vector<std::string> getPictures();
   bool init();
 
   void replaceView() override;

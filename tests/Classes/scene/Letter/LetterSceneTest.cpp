@@ -1,7 +1,9 @@
 #include "Classes/GameData.h"
 #include "Classes/scene/Letter/Letter.h"
 #include "Classes/scene/Letter/LetterScene.h"
+#include "Classes/scene/Letter/LetterSend.h"
 #include "engine/files/FileUtils.h"
+#include "engine/graphics/TextureCache.h"
 #include "tests/Classes/GameTest.h"
 
 namespace velmaroth {
@@ -30,6 +32,21 @@ TEST_F(LetterSceneTest, EachPressOfNextMovesOneStepEvenWhenItIsDoubled) {
     EXPECT_TRUE(view("BottomNext").isShown());
   }
   EXPECT_TRUE(view("btn_camera").isShown());
+}
+
+TEST_F(LetterSceneTest, TheMailboxsPicturesAreLoadedOnceTheCardsBackHasSlidIn) {
+  enterAs(1);
+  const auto held = [](const std::string& picture) {
+    return TextureCache::getInstance().getTextureForKey(picture) != nullptr;
+  };
+  const std::vector<std::string> pictures = LetterSend::getPictures();
+  ASSERT_THAT(pictures, testing::Contains("ui/letter/lane.jpg"));
+  tap(view("BottomNext"));
+  frame();
+  EXPECT_TRUE(std::ranges::none_of(pictures, held)) << "not in the frames of the press and the slide";
+  wait(0.5f + 0.2f);  // the slide, and a frame for each picture
+  TextureCache::getInstance().removeUnusedTextures();
+  for (const std::string& picture : pictures) EXPECT_TRUE(held(picture)) << picture;
 }
 
 TEST_F(LetterSceneTest, AsksForARatingOnEveryThirdEntryAndBeforeLeavingByTheBackKey) {
