@@ -27,6 +27,8 @@ class Image final : public Ref {
   int getWidth() const { return _width; }
   int getHeight() const { return _height; }
   std::span<const Color4B> getPixels() const { return _pixels; }
+  /// For work on a picture that nothing else holds.
+  std::span<Color4B> getPixels() { return _pixels; }
   /// Clear outside the image.
   Color4B getPixel(int column, int row) const;
 

@@ -15,6 +15,10 @@ constexpr int kStripRows = 64;
 
 std::size_t totalBytes = 0;
 
+bool isSolid(Color4B pixel) {
+  return pixel.a == kOpaque;
+}
+
 Color4B premultiply(Color4B pixel) {
   if (pixel.a == kOpaque) return pixel;
   if (pixel.a == 0) return {};
@@ -65,10 +69,30 @@ Texture2D::~Texture2D() {
   discard();
 }
 
+Texture2D::Pixels Texture2D::prepare(RefPtr<Image> image) {
+  Pixels pixels{.image = std::move(image)};
+  if (!pixels.image) return pixels;
+  const std::span<Color4B> all = pixels.image->getPixels();
+  pixels.opaque = std::ranges::all_of(all, isSolid);
+  if (!pixels.opaque) {
+    pixels.ink = InkMap(*pixels.image);
+    std::ranges::transform(all, all.begin(), premultiply);
+  }
+  return pixels;
+}
+
+bool Texture2D::initWithPixels(Pixels pixels) {
+  if (!pixels.image || pixels.image->getPixels().empty()) return false;
+  upload(pixels.image->getWidth(), pixels.image->getHeight(), pixels.image->getPixels().data());
+  _opaque = pixels.opaque;
+  _ink = std::move(pixels.ink);
+  return true;
+}
+
 bool Texture2D::initWithImage(const Image* image) {
   if (!image || image->getPixels().empty()) return false;
   const auto pixels = image->getPixels();
-  const bool opaque = std::ranges::all_of(pixels, [](Color4B pixel) { return pixel.a == kOpaque; });
+  const bool opaque = std::ranges::all_of(pixels, isSolid);
   if (opaque) {
     upload(image->getWidth(), image->getHeight(), pixels.data());
   } else {

@@ -13,12 +13,23 @@ namespace velmaroth {
 
 class Texture2D final : public Ref, public Census<Texture2D> {
  public:
+  /// A picture made ready to be handed to GL, which may be done on any thread.
+  struct Pixels {
+    RefPtr<Image> image;  ///< premultiplied; null for none
+    bool opaque = false;
+    InkMap ink;
+  };
+
   /// A texture that holds no picture yet, and draws nothing.
   Texture2D() = default;
   ~Texture2D() override;
 
+  /// Premultiplies the picture in place, so nothing else may hold it, and maps its ink.
+  static Pixels prepare(RefPtr<Image> image);
   /// False for a null image or one without pixels.
   bool initWithImage(const Image* image);
+  /// The same texture as `initWithImage` would make of the picture before it was prepared.
+  bool initWithPixels(Pixels pixels);
   /// Room for drawing into; the pixels are undefined until they are cleared.
   void initBlank(int width, int height);
 

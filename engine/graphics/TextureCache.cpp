@@ -29,7 +29,8 @@ void keepFreedMemory() {
 struct TextureCache::State {
   struct Load {
     std::string file;  ///< the picture's, or the one it is made from; empty when there is none
-    std::optional<BackgroundJob<RefPtr<Image>>> image;  ///< none for a picture held, or known broken, when asked for
+    std::optional<BackgroundJob<Texture2D::Pixels>>
+        image;  ///< none for a picture held, or known broken, when asked for
     std::function<void(Texture2D*)> done;
     std::function<void(RefPtr<Texture2D>)> doneMaking;
     RefPtr<Texture2D> held;
@@ -59,7 +60,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
   const auto file = FileUtils::find(path);
   if (!file) return nullptr;
   Texture2D* held = _state->find(*file);
-  return held ? held : store(*file, decode(*file, path));
+  return held ? held : store(*file, Texture2D::prepare(decode(*file, path)));
 }
 
 RefPtr<Image> TextureCache::loadImage(const std::string& path) {
@@ -78,8 +79,8 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
     _state->loads.push_back({file, std::nullopt, std::move(done), {}, held});
     return;
   }
-  const auto decode = [path, file] { return file.empty() ? nullptr : Image::load(path); };
-  _state->loads.push_back({file, BackgroundJob<RefPtr<Image>>(decode), std::move(done), {}});
+  const auto decode = [path, file] { return Texture2D::prepare(file.empty() ? nullptr : Image::load(path)); };
+  _state->loads.push_back({file, BackgroundJob<Texture2D::Pixels>(decode), std::move(done), {}});
 }
 
 void TextureCache::makeImageAsync(const std::string& from, std::function<RefPtr<Image>()> make,
@@ -89,7 +90,8 @@ void TextureCache::makeImageAsync(const std::string& from, std::function<RefPtr<
     _state->loads.push_back({file, std::nullopt, {}, std::move(done)});
     return;
   }
-  _state->loads.push_back({file, BackgroundJob<RefPtr<Image>>(std::move(make)), {}, std::move(done)});
+  const auto prepare = [make = std::move(make)] { return Texture2D::prepare(make()); };
+  _state->loads.push_back({file, BackgroundJob<Texture2D::Pixels>(prepare), {}, std::move(done)});
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& path) const {
@@ -114,15 +116,15 @@ void TextureCache::finishLoads() {
       load.image->drop();
       load.image.reset();
     }
-    const RefPtr<Image> image = load.image ? load.image->take() : nullptr;
-    if (load.image && !image && !load.file.empty()) _state->failed.insert(load.file);
+    Texture2D::Pixels pixels = load.image ? load.image->take() : Texture2D::Pixels{};
+    if (load.image && !pixels.image && !load.file.empty()) _state->failed.insert(load.file);
     if (load.doneMaking) {
       auto texture = RefPtr<Texture2D>::adopt(new Texture2D);
-      load.doneMaking(texture->initWithImage(image) ? texture : nullptr);
+      load.doneMaking(texture->initWithPixels(std::move(pixels)) ? texture : nullptr);
       continue;
     }
     if (!load.held) load.held = _state->find(load.file);  // asked for on the main thread while it was decoded
-    Texture2D* texture = load.held ? load.held.get() : store(load.file, image);
+    Texture2D* texture = load.held ? load.held.get() : store(load.file, std::move(pixels));
     if (load.done) load.done(texture);
   }
 }
@@ -133,9 +135,9 @@ void TextureCache::awaitLoads() const {
   }
 }
 
-Texture2D* TextureCache::store(const std::string& file, const Image* image) {
+Texture2D* TextureCache::store(const std::string& file, Texture2D::Pixels pixels) {
   auto texture = RefPtr<Texture2D>::adopt(new Texture2D);
-  if (!texture->initWithImage(image)) return nullptr;
+  if (!texture->initWithPixels(std::move(pixels))) return nullptr;
   return _state->textures.try_emplace(file, std::move(texture)).first->second;
 }
 

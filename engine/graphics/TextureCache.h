@@ -26,9 +26,9 @@ class TextureCache final {
   /// reported, or broken, which is reported as by `addImage`.
   RefPtr<Image> loadImage(const std::string& path);
   /// Makes a changed copy of the picture `from` in the background. `done` gets its texture, or null, on the main
-  /// thread in a later frame; the cache does not keep it. `make` must touch nothing that the main thread uses, and
-  /// what it logs is logged just before `done` is called. It gives null when `from` cannot be read; a broken `from` is
-  /// then taken as reported for the run, and is not read again.
+  /// thread in a later frame; the cache does not keep it. `make` must give a picture that nothing else holds and touch
+  /// nothing that the main thread uses, and what it logs is logged just before `done` is called. It gives null when
+  /// `from` cannot be read; a broken `from` is then taken as reported for the run, and is not read again.
   void makeImageAsync(const std::string& from, std::function<RefPtr<Image>()> make,
                       std::function<void(RefPtr<Texture2D>)> done);
   /// The texture if it is held already.
@@ -46,7 +46,7 @@ class TextureCache final {
   struct State;
 
   TextureCache();
-  Texture2D* store(const std::string& file, const Image* image);
+  Texture2D* store(const std::string& file, Texture2D::Pixels pixels);
   /// Null, without a word, for a file that failed before in this run.
   RefPtr<Image> decode(const std::string& file, const std::string& path);
 

@@ -69,6 +69,45 @@ TEST_F(DrawingTest, LeavingOutAPicturesClearPartsChangesNoPixel) {
   }
 }
 
+TEST_F(DrawingTest, APicturePreparedAheadMakesTheTextureThatItsImageMakes) {
+  // Clear at the top, and of every alpha below.
+  const auto picture = [](bool solid) {
+    std::vector<Color4B> pixels;
+    for (int row = 0; row < 48; ++row) {
+      for (int column = 0; column < 40; ++column) {
+        const int alpha = solid ? kOpaque : row < 16 ? 0 : (row * 37 + column * 11) % 256;
+        pixels.push_back({static_cast<std::uint8_t>(column * 6), static_cast<std::uint8_t>(row * 5), 200,
+                          static_cast<std::uint8_t>(alpha)});
+      }
+    }
+    return RefPtr<Image>::adopt(new Image(40, 48, std::move(pixels)));
+  };
+  const auto shotOf = [](Texture2D* texture) {
+    Sprite* sprite = show(Sprite::createWithTexture(texture), Vec2{200.3f, 200.6f});
+    sprite->setScale(3.3f);
+    sprite->setRotation(20);
+    RefPtr<Image> shot = Director::getInstance().takeScreenshot();
+    sprite->removeFromParent();
+    return shot;
+  };
+  show(LayerColor::create(kBlue));
+  for (const bool solid : {true, false}) {
+    const auto direct = RefPtr<Texture2D>::adopt(new Texture2D);
+    const auto prepared = RefPtr<Texture2D>::adopt(new Texture2D);
+    ASSERT_TRUE(direct->initWithImage(picture(solid)));
+    ASSERT_TRUE(prepared->initWithPixels(Texture2D::prepare(picture(solid))));
+    EXPECT_EQ(prepared->isOpaque(), solid);
+    EXPECT_EQ(direct->isOpaque(), solid);
+    EXPECT_TRUE(std::ranges::equal(shotOf(direct)->getPixels(), shotOf(prepared)->getPixels())) << solid;
+    for (float v = 0; v <= 1; v += 0.05f) {
+      const Rect band{{0, v}, {1, 0.05f}};
+      EXPECT_EQ(prepared->getInk().trim(band), direct->getInk().trim(band)) << v;
+      for (float u = 0; u <= 1; u += 0.05f)
+        EXPECT_EQ(prepared->getInk().isSolidAt({u, v}), direct->getInk().isSolidAt({u, v}));
+    }
+  }
+}
+
 TEST_F(DrawingTest, ClearPartsStillCountWhereTheyReplaceOrMask) {
   show(LayerColor::create(kBlue));
   show(mostlyClearSprite(), Vec2{100, 100})->setBlendFunc(kBlendReplace);
