@@ -1,5 +1,8 @@
 #include "Classes/scene/Knit/KnitScene.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Classes/SceneEnterController.h"
 #include "Classes/component/PhotoFrame.h"
 #include "Classes/scene/Knit/ColorLayer.h"
@@ -67,11 +70,13 @@ void KnitScene::styleChosen(const Garment& garment) {
   _garmentPictures.load(ColorLayer::getPictures(garment));
 }
 
-// Not while the colour step slides in, which is built in the frame of a touch.
+// Not while the colour step slides in, which is built in the frame of a touch; and one at a time, since the garment
+// takes a while to knit.
 void KnitScene::stepArrived() {
   if (_step != KnitStepType::Color) return;
-  _nextPictures.load(Knit::getPictures(Garment::chosen()));
-  _nextPictures.load(PhotoFrame::getPictures());
+  std::vector<std::string> pictures = Knit::getPictures(Garment::chosen());
+  std::ranges::copy(PhotoFrame::getPictures(), std::back_inserter(pictures));
+  _nextPictures.loadInTurn(std::move(pictures));
 }
 
 KnitBaseLayer* KnitScene::adopt(KnitBaseLayer* layer) {
