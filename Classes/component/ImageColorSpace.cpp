@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <span>
 
 #include "engine/core/BackgroundJob.h"
@@ -111,11 +114,29 @@ class Table final {
   std::vector<std::int16_t> _values;
 };
 
+/// Each table is worked out once a run, since that costs more than dyeing a small picture.
+template <auto kFunction>
+const Table& tableOf() {
+  static const Table table{kFunction};
+  return table;
+}
+
+/// The push of a saturation change, shared by every picture that is changed by that amount.
+const Table& pushOf(int amount) {
+  static std::mutex guard;
+  static std::map<int, std::unique_ptr<const Table>> pushes;
+  const std::scoped_lock lock(guard);
+  std::unique_ptr<const Table>& push = pushes[amount];
+  if (!push) {
+    push = std::make_unique<const Table>(
+        [=](int saturation, int offset) { return (offset - kHalf) * gainOf(amount, saturation) / kFull; });
+  }
+  return *push;
+}
+
 class ColorShift final {
  public:
-  ColorShift(int hue, int amount)
-      : _hue(hue),
-        _push([=](int saturation, int offset) { return (offset - kHalf) * gainOf(amount, saturation) / kFull; }) {}
+  ColorShift(int hue, int amount) : _hue(hue), _push(pushOf(amount)) {}
 
   Rgb adjustHueSaturation(Rgb color) const {
     const auto [max, mid, min] = sorted(color);
@@ -134,11 +155,13 @@ class ColorShift final {
   }
 
  private:
+  static int saturationOfClamped(int max, int min) { return saturationOf(std::min(max, kFull), min); }
+
   int _hue;
-  Table _push;  ///< by saturation and by a channel's distance from the lightness, plus 128
-  Table _saturation{[](int max, int min) { return saturationOf(std::min(max, kFull), min); }};
-  Table _middle{middleOf};
-  Table _atLightness{atLightness};
+  const Table& _push;  ///< by saturation and by a channel's distance from the lightness, plus 128
+  const Table& _saturation = tableOf<saturationOfClamped>();
+  const Table& _middle = tableOf<middleOf>();
+  const Table& _atLightness = tableOf<atLightness>();
 };
 
 /// Each pixel is changed on its own, so the parts of a picture are worked on side by side: a hair style is recoloured
