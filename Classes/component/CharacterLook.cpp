@@ -38,8 +38,16 @@ std::optional<HairPictures> picturesOf(const CharacterLook::HairPick& pick) {
   return std::nullopt;
 }
 
+std::string pathOf(const HairPictures& pictures, const char* ending) {
+  return "content/hairspa/" + pictures.stem + ending;
+}
+
+bool isLong(const CharacterLook::HairPick& pick) {
+  return (pick.kind == "style" ? pick.number : pick.style) > kLastShortStyle;
+}
+
 RefPtr<Texture2D> loadHair(const HairPictures& pictures, const char* ending) {
-  const std::string path = "content/hairspa/" + pictures.stem + ending;
+  const std::string path = pathOf(pictures, ending);
   if (!pictures.preset) return findPicture(path);
   if (source) return source->recolour(path, *pictures.preset);
   return HairColorManager::getInstance()->getImageTexure(path, *pictures.preset);
@@ -129,8 +137,8 @@ bool CharacterLook::wearHair(SkeletonAnimation* model, const std::string& slot, 
                              const SlotHandler& reveal) {
   if (!isThere(model)) return false;
   const bool isStyle = pick.kind == "style";
-  const bool isLong = (isStyle ? pick.number : pick.style) > kLastShortStyle;
-  if (isStyle && !isLong) hideSlots(model, {"hair_2", "tiaoran_1", "tiaoran_2"});
+  const bool hasSecondPiece = isLong(pick);
+  if (isStyle && !hasSecondPiece) hideSlots(model, {"hair_2", "tiaoran_1", "tiaoran_2"});
 
   const std::optional<HairPictures> pictures = picturesOf(pick);
   const auto wearPiece = [&](const std::string& onto, const char* ending) {
@@ -141,9 +149,17 @@ bool CharacterLook::wearHair(SkeletonAnimation* model, const std::string& slot, 
     return true;
   };
   const bool worn = pictures && wearPiece(slot, ".png");
-  if (worn && isLong) wearPiece(pictures->backSlot, "_1.png");
+  if (worn && hasSecondPiece) wearPiece(pictures->backSlot, "_1.png");
   TextureCache::getInstance().removeUnusedTextures();
   return worn;
+}
+
+std::vector<std::string> CharacterLook::dyedPicturesOf(const HairPick& pick) {
+  const std::optional<HairPictures> pictures = picturesOf(pick);
+  if (!pictures || !pictures->preset) return {};
+  std::vector<std::string> paths{pathOf(*pictures, ".png")};
+  if (isLong(pick)) paths.push_back(pathOf(*pictures, "_1.png"));
+  return paths;
 }
 
 }  // namespace velmaroth

@@ -1,8 +1,10 @@
 // The four colours of the hair salon, which are made by shifting the colours of a picture.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/Texture2D.h"
 #include "framework/services/SingleTon.h"
@@ -17,9 +19,16 @@ struct hsvData {
 
 class HairColorManager final : public SingleTon<HairColorManager> {
  public:
+  /// Pictures dyed ahead, by `prepare`.
+  struct Prepared;
+
   /// A new texture of the picture in preset 1 to 4. Any other number, or a file that does not load, is logged and gives
   /// an empty texture.
-  RefPtr<Texture2D> getImageTexure(const std::string& path, int preset) const;
+  RefPtr<Texture2D> getImageTexure(const std::string& path, int preset);
+  /// Dyes the pictures in preset 1 to 4 in the background, one at a time, so that no frame waits for two. While the
+  /// result lives and no newer one has been asked for, `getImageTexure` hands over each of them, once, instead of
+  /// making it.
+  std::shared_ptr<Prepared> prepare(std::vector<std::string> paths, int preset);
   /// The colour of preset 1 to 4; any other number is logged and gives none.
   std::optional<hsvData> presetOf(int preset) const;
   /// The picture in that colour, or null when it does not load. It touches nothing shared but the log, so off the main
@@ -27,6 +36,7 @@ class HairColorManager final : public SingleTon<HairColorManager> {
   static RefPtr<Image> recolour(const std::string& path, hsvData colour);
 
  private:
+  std::weak_ptr<Prepared> _prepared;
   std::vector<hsvData> _presets{{78, -10, 0}, {-75, -5, 0}, {-130, 0, 0}, {-51, 2, 0}};
 };
 

@@ -110,6 +110,9 @@ void HairSalonScene::itemClick(GridView& /*grid*/, long number) {
   if (!tool) return;
   _pickedCategory = tool->getToolBean().targetPath;
   _pickedIndex = number;
+  // The rub puts the colour on in one frame, so the dyeing is done while it is rubbed in.
+  const std::vector<std::string> dyed = dyedPicturesOf({_pickedCategory, number, _curStyle});
+  _dyedAhead = dyed.empty() ? nullptr : HairColorManager::getInstance()->prepare(dyed, static_cast<int>(number));
   CMAudioUtil::playEffect(kSelectSound);
   if (dynamic_cast<Logic_7*>(tool->getLogic())) {
     nudgeTool(tool);

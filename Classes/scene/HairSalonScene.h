@@ -1,6 +1,7 @@
 // The hair salon: a style, colour, mix or highlight is picked and then rubbed in; headwear goes on at once.
 #pragma once
 
+#include "Classes/component/HairColorManager.h"
 #include "Classes/component/ProgressGauge.h"
 #include "Classes/scene/ToolTableScene.h"
 #include "engine/scene/Director.h"
@@ -46,6 +47,7 @@ class HairSalonScene final : public ToolTableScene {
   std::string _pickedCategory;
   long _pickedIndex = 1;
   long _curStyle = 1;
+  std::shared_ptr<HairColorManager::Prepared> _dyedAhead;
   int _moveCount = 0;
   bool _isApplied = false;
   SoundId _loopSoundId = kNoSound;

@@ -54,7 +54,7 @@ TEST_F(HairColorTest, SaturationAndBrightnessShiftACopyAndKeepItsAlpha) {
 }
 
 TEST_F(HairColorTest, AnUnknownPresetOrAMissingFileIsLoggedAndGivesAnEmptyTexture) {
-  const HairColorManager& colors = *HairColorManager::getInstance();
+  HairColorManager& colors = *HairColorManager::getInstance();
   const std::string path = writePicture("hair.png", {8, 8}, kRed);
   for (const int preset : {0, 5, -1}) {
     EXPECT_TRUE(colors.getImageTexure(path, preset)->isEmpty());
@@ -62,6 +62,28 @@ TEST_F(HairColorTest, AnUnknownPresetOrAMissingFileIsLoggedAndGivesAnEmptyTextur
   }
   EXPECT_TRUE(colors.getImageTexure("nowhere.png", 1)->isEmpty());
   EXPECT_TRUE(hasLogged("Create PixelData error!"));
+}
+
+TEST_F(HairColorTest, APictureDyedAheadIsHandedOverOnceWhileItsPreparationLivesAndIsTheNewest) {
+  HairColorManager& colors = *HairColorManager::getInstance();
+  const std::string path = writePicture("hair.png", {8, 8}, {120, 60, 20, 255});
+  const std::string second = writePicture("second.png", {8, 8}, kRed);
+  auto prepared = colors.prepare({second, path}, 3);
+  frame();
+  frame();
+  std::filesystem::remove(path);  // so that only a picture dyed ahead can show it
+  std::filesystem::remove(second);
+  EXPECT_TRUE(colors.getImageTexure(path, 4)->isEmpty()) << "another colour";
+  const RefPtr<Texture2D> ahead = colors.getImageTexure(path, 3);
+  show(Sprite::createWithTexture(ahead), Vec2{50, 50});
+  frame();
+  EXPECT_EQ(pixelAt({50, 50}), (Color4B{44, 20, 120, 255})) << "as it is dyed on the spot";
+  EXPECT_TRUE(colors.getImageTexure(path, 3)->isEmpty()) << "once";
+
+  const auto newer = colors.prepare({}, 3);
+  EXPECT_TRUE(colors.getImageTexure(second, 3)->isEmpty()) << "an older preparation";
+  prepared.reset();
+  EXPECT_TRUE(colors.getImageTexure(second, 3)->isEmpty());
 }
 
 }  // namespace
