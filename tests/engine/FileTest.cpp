@@ -138,7 +138,7 @@ TEST_F(FileTest, AWriteThatMustKeepAFileLeavesItAndNoDraft) {
   EXPECT_EQ(FileUtils::write(file, "second", FileUtils::Existing::Keep), std::errc::file_exists);
   EXPECT_EQ(FileUtils::read(file), "first");
   EXPECT_EQ(FileUtils::countFiles("kept"), 1);
-  EXPECT_TRUE(FileUtils::write(file / "under a file", "x"));
+  EXPECT_NE(FileUtils::write(file / "under a file", "x"), std::error_code()) << "a file cannot hold a folder";
 }
 
 TEST_F(FileTest, ABadFileOfAnyFormatGivesOneLogLineAndNothingElse) {
