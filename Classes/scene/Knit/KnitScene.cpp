@@ -10,6 +10,7 @@
 #include "Classes/scene/Knit/KindLayer.h"
 #include "Classes/scene/Knit/Knit.h"
 #include "engine/action/Actions.h"
+#include "engine/action/Scheduler.h"
 #include "framework/services/CMAudioUtil.h"
 
 namespace velmaroth {
@@ -65,9 +66,15 @@ void KnitScene::translateLayer(Node* current, KnitStepType step) {
   }
 }
 
+// From the next frame on, which has less to do than the touch that chose the style.
 void KnitScene::styleChosen(const Garment& garment) {
   _garmentPictures.clear();
-  _garmentPictures.load(ColorLayer::getPictures(garment));
+  Scheduler::getInstance().post(weakly(this, [this, garment] {
+    const Garment chosen = Garment::chosen();
+    if (chosen.kind == garment.kind && chosen.style == garment.style) {
+      _garmentPictures.load(ColorLayer::getPictures(garment));
+    }
+  }));
 }
 
 // Not while the colour step slides in, which is built in the frame of a touch; and one at a time, since the garment

@@ -43,13 +43,20 @@ TEST_F(KindStep, ThePicturesOfTheNextStepAreLoadedWhileAKindIsChosen) {
   }
 }
 
-TEST_F(KindStep, TheNextStepsPicturesOfEachChosenStyleAreLoadedWhileItShows) {
+TEST_F(KindStep, TheNextStepsPicturesOfEachChosenStyleAreLoadedWhileItShowsButNotByTheTouchThatChoseIt) {
   TextureCache& cache = TextureCache::getInstance();
   chooseGarment(3, 2);
   for (const int style : {4, 1}) {
     const std::vector<std::string> pictures = ColorLayer::getPictures({3, style});
-    ASSERT_TRUE(std::ranges::any_of(pictures, [&](const auto& picture) { return !cache.getTextureForKey(picture); }));
-    press(format("style%d", style));
+    const auto allHeld = [&] {
+      return std::ranges::all_of(pictures, [&](const auto& p) { return cache.getTextureForKey(p); });
+    };
+    ASSERT_FALSE(allHeld());
+    const Vec2 button = view(format("style%d", style)).getWorldBox().centre();
+    down(button);  // which chooses it
+    EXPECT_FALSE(allHeld());
+    up(button);
+    wait(0.5f);
     cache.removeUnusedTextures();
     for (const std::string& picture : pictures) EXPECT_NE(cache.getTextureForKey(picture), nullptr) << picture;
   }
