@@ -19,13 +19,13 @@ void Fingers::movePointer(Vec2 point) {
 
 void Fingers::releaseButton() {
   // A press that was neither reported nor felt was a click between two frames.
-  if (std::exchange(_nextPressUnreported, false) && !_down.contains(kFirst)) pressButton(_pointer);
+  if (std::exchange(_nextPressUnreported, false) && !isButtonDown()) pressButton(_pointer);
   finish(kSecond, TouchPhase::Ended);
   finish(kFirst, TouchPhase::Ended);
 }
 
 void Fingers::feelButton(bool held) {
-  if (_nextPressUnreported && held && !_down.contains(kFirst)) pressButton(_pointer);
+  if (_nextPressUnreported && held && !isButtonDown()) pressButton(_pointer);
 }
 
 void Fingers::addSecondFinger() {

@@ -28,10 +28,11 @@ class Fingers final {
   void pressButton(Vec2 point);
   void movePointer(Vec2 point);
   void releaseButton();
-  /// Whether the window system will leave out the next press of the button and report only its release: so it does
-  /// when the button was let go while the window was hidden, as it still takes the button to be held. Until that
-  /// release, the host feels the button in each frame.
-  void setNextPressUnreported(bool unreported) { _nextPressUnreported = unreported; }
+  bool isButtonDown() const { return _down.contains(kFirst); }
+  /// The window system will leave out the next press of the button and report only its release: so it does when it
+  /// missed the last release, as it still takes the button to be held. Until that release, the host feels the button
+  /// in each frame.
+  void setNextPressUnreported() { _nextPressUnreported = true; }
   bool isNextPressUnreported() const { return _nextPressUnreported; }
   /// How the button stands as felt, rather than as reported: a press that goes unreported begins here, where the
   /// pointer is.

@@ -46,8 +46,13 @@ void Host::run() {
       continue;
     }
     const float seconds = clock.awaitFrame(director.getAnimationInterval());
+    // The window system misses a release while the window is hidden, and still takes the button to be held. That is
+    // felt before the events are taken, so that a release on its way is among them; and in every frame, as the button
+    // may be held on another window as this one comes back.
+    const bool releaseMissed = isButtonReportedHeld() && !_fingers.isButtonDown() && !isButtonHeld();
     while (SDL_PollEvent(&event)) handle(event);
     if (_inBackground) continue;
+    if (releaseMissed && isButtonReportedHeld()) _fingers.setNextPressUnreported();
     if (_fingers.isNextPressUnreported()) _fingers.feelButton(isButtonHeld());
     frame(seconds);
   }
@@ -124,8 +129,6 @@ void Host::handleWindow(const SDL_WindowEvent& event) {
     _fingers.cancelAll();
     _application.onEnterBackground();
   } else {
-    // A release while the window was hidden never reached it.
-    _fingers.setNextPressUnreported(isButtonReportedHeld() && !isButtonHeld());
     _application.onEnterForeground();
   }
 }

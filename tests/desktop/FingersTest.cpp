@@ -79,14 +79,14 @@ TEST(FingersTest, ScreenFingersAndTheMouseKeepApartAndAreAllCancelled) {
 
 TEST(FingersTest, APressThatTheWindowSystemLeavesOutBeginsWhereTheButtonIsFirstFelt) {
   Fingers fingers(kScreen);
-  fingers.setNextPressUnreported(true);
+  fingers.setNextPressUnreported();
   fingers.movePointer({100, 100});
   fingers.feelButton(false);
   fingers.releaseButton();
   EXPECT_EQ(fingers.takeFrame(), (Events{{Began, 0, {100, 100}}, {Ended, 0, {100, 100}}})) << "a click between frames";
   EXPECT_FALSE(fingers.isNextPressUnreported());
 
-  fingers.setNextPressUnreported(true);
+  fingers.setNextPressUnreported();
   fingers.movePointer({200, 200});
   fingers.feelButton(true);
   fingers.movePointer({250, 200});
