@@ -43,6 +43,11 @@ void Fingers::liftSecondFinger() {
   _grip = _down.at(kFirst).point - _pointer;
 }
 
+void Fingers::setHidden(bool hidden) {
+  _hidden = hidden;
+  if (hidden) cancelAll();
+}
+
 void Fingers::touch(TouchPhase phase, std::int64_t id, Vec2 point) {
   const Key key{Source::Screen, id};
   if (phase == TouchPhase::Began) {
@@ -73,7 +78,7 @@ std::vector<TouchEvent> Fingers::takeFrame() {
 
 void Fingers::begin(Key key, Vec2 point) {
   finish(key, TouchPhase::Cancelled);
-  if (!_screen.contains(point)) return;
+  if (_hidden || !_screen.contains(point)) return;
   int number = 0;
   while (std::ranges::any_of(_down, [&](const auto& other) { return other.second.number == number; })) ++number;
   _down[key] = {number, point};

@@ -42,6 +42,9 @@ class Fingers final {
   /// The pointer takes up the first finger again, from where that was left.
   void liftSecondFinger();
 
+  /// While the window is hidden no finger goes down, not even for a press that came before it was hidden and is
+  /// handed over after, and those that are down are cancelled.
+  void setHidden(bool hidden);
   /// One event of the touch screen's finger `id`.
   void touch(TouchPhase phase, std::int64_t id, Vec2 point);
   void cancelAll();
@@ -70,6 +73,7 @@ class Fingers final {
   Vec2 _pointer;
   Vec2 _grip;  ///< from the pointer to the finger that it moves
   bool _nextPressUnreported = false;
+  bool _hidden = false;
 };
 
 }  // namespace velmaroth::desktop

@@ -125,8 +125,8 @@ void Host::handleWindow(const SDL_WindowEvent& event) {
   if (_window.isMinimised() == _inBackground) return;
   _inBackground = !_inBackground;
   _device.setInBackground(_inBackground);
+  _fingers.setHidden(_inBackground);
   if (_inBackground) {
-    _fingers.cancelAll();
     _application.onEnterBackground();
   } else {
     _application.onEnterForeground();

@@ -77,6 +77,22 @@ TEST(FingersTest, ScreenFingersAndTheMouseKeepApartAndAreAllCancelled) {
               testing::AllOf(testing::SizeIs(3), Each(testing::Field(&TouchEvent::phase, Cancelled))));
 }
 
+TEST(FingersTest, WhileTheWindowIsHiddenNoFingerGoesDown) {
+  Fingers fingers(kScreen);
+  fingers.pressButton({10, 10});
+  fingers.touch(Began, 7, {20, 20});
+  fingers.setHidden(true);
+  fingers.pressButton({30, 30});
+  fingers.touch(Began, 8, {40, 40});
+  fingers.releaseButton();
+  EXPECT_EQ(fingers.takeFrame(),
+            (Events{{Began, 0, {10, 10}}, {Began, 1, {20, 20}}, {Cancelled, 0, {10, 10}}, {Cancelled, 1, {20, 20}}}));
+
+  fingers.setHidden(false);
+  fingers.pressButton({50, 50});
+  EXPECT_EQ(fingers.takeFrame(), (Events{{Began, 0, {50, 50}}}));
+}
+
 TEST(FingersTest, APressThatTheWindowSystemLeavesOutBeginsWhereTheButtonIsFirstFelt) {
   Fingers fingers(kScreen);
   fingers.setNextPressUnreported();
