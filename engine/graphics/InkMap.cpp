@@ -6,9 +6,8 @@
 namespace velmaroth {
 namespace {
 
-constexpr int kCell = 16;                  // pixels
-constexpr float kReach = 4;                // pixels; how far filtering spreads ink, also that of a smaller copy
-constexpr std::uint8_t kSolidAlpha = 242;  // of 255; a glow or a shadow is fainter, the key's at most nine tenths
+constexpr int kCell = 16;    // pixels
+constexpr float kReach = 4;  // pixels; how far filtering spreads ink, also that of a smaller copy
 constexpr std::size_t kWordBits = 64;
 
 int cellsFor(int pixels) {

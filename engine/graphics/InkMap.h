@@ -14,6 +14,9 @@ class InkMap final {
  public:
   /// Knows nothing, and so finds ink everywhere.
   InkMap() = default;
+  /// Of 255, the least alpha of a picture's solid body. A glow or a shadow is fainter: the diary key's is at most nine
+  /// tenths opaque.
+  static constexpr std::uint8_t kSolidAlpha = 242;
   explicit InkMap(const Image& image);
 
   /// The part of the box outside which filtering can only give clear pixels; nothing when that is all of it. Both are

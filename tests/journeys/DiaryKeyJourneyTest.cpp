@@ -1,5 +1,7 @@
 // The diary's key on the home screen, at every screen shape: wherever a child lets it go, she can take it again.
+#include "Classes/component/SpineUtils.h"
 #include "engine/core/Format.h"
+#include "engine/graphics/InkMap.h"
 #include "tests/journeys/JourneyTest.h"
 
 namespace velmaroth {
@@ -11,9 +13,8 @@ constexpr const char* kStory = "dorvi2.0_noncore_story";
 constexpr const char* kMap = "dorvi2.0_map";
 constexpr std::array kCornerButtons{"rate", "privacy", "more_games"};
 constexpr int kFaintest = 32;     // of 255: a fainter glow around the key is no key to a child
-constexpr int kBodyAlpha = 240;   // of 255: the key's gold and heart are opaque, its glow at most nine tenths so
-constexpr int kFingertip = 30;    // points
 constexpr Vec2 kHeart{-16, -30};  // from the middle of the key's box
+constexpr auto kFingertip = static_cast<int>(SpineUtils::kFingertip);
 
 class DiaryKeyJourney : public JourneyTest {
  protected:
@@ -84,7 +85,7 @@ class DiaryKeyJourney : public JourneyTest {
         const Vec2 point = box.origin + Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
         const bool free = screen.contains(point) &&
                           std::ranges::none_of(buttons, [point](const Rect& button) { return button.contains(point); });
-        const bool body = free && alphaOfKeyAt(point - shift) >= kBodyAlpha;
+        const bool body = free && alphaOfKeyAt(point - shift) >= InkMap::kSolidAlpha;
         count(x + 1, y + 1) = (body ? 1 : 0) + count(x, y + 1) + count(x + 1, y) - count(x, y);
       }
     }
@@ -229,7 +230,13 @@ class WhereverItIsLetGo : public DiaryKeyJourney, public testing::WithParamInter
   void expectKeyInSight(const LetGo& letGo, const std::string& how) {
     const std::string what = letGo.place + how;
     const Rect there{letGo.centre - _start.size.at({0.5f, 0.5f}), _start.size};
-    if (isKeyInSight(there)) {
+    const bool inSight = isKeyInSight(there);
+    // The game looks for a fingertip's hold more coarsely than this does, so a case must not sit at the edge of sight.
+    constexpr float kNudge = 2;  // points
+    for (const Vec2 nudge : {Vec2{kNudge, 0}, Vec2{-kNudge, 0}, Vec2{0, kNudge}, Vec2{0, -kNudge}}) {
+      ASSERT_EQ(isKeyInSight({there.origin + nudge, there.size}), inSight) << what << ": too near the edge of sight";
+    }
+    if (inSight) {
       EXPECT_LT(keyBox().centre().distance(letGo.centre), 1) << what << ": it stays where it is let go";
     } else {
       EXPECT_LT(keyBox().origin.distance(_start.origin), 0.5f) << what << ": it glides back";
