@@ -1,9 +1,9 @@
 #include "Classes/component/HairColorManager.h"
 
-#include <algorithm>
 #include <map>
 
 #include "Classes/component/ImageColorSpace.h"
+#include "Classes/component/InTurn.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/TextureCache.h"
 
@@ -13,25 +13,6 @@ struct HairColorManager::Prepared {
   int preset;
   std::map<std::string, RefPtr<Texture2D>> textures;
 };
-
-namespace {
-
-void dyeNext(const std::weak_ptr<HairColorManager::Prepared>& prepared, hsvData colour,
-             std::vector<std::string> paths) {
-  if (paths.empty()) return;
-  const std::string path = std::move(paths.back());
-  paths.pop_back();
-  TextureCache::getInstance().makeImageAsync(
-      path, [path, colour] { return HairColorManager::recolour(path, colour); },
-      [prepared, colour, path, paths = std::move(paths)](RefPtr<Texture2D> texture) mutable {
-        const auto held = prepared.lock();
-        if (!held) return;
-        if (texture) held->textures[path] = std::move(texture);
-        dyeNext(prepared, colour, std::move(paths));
-      });
-}
-
-}  // namespace
 
 RefPtr<Texture2D> HairColorManager::getImageTexure(const std::string& path, int preset) {
   if (const auto prepared = _prepared.lock(); prepared && prepared->preset == preset) {
@@ -50,8 +31,18 @@ std::shared_ptr<HairColorManager::Prepared> HairColorManager::prepare(std::vecto
   auto prepared = std::make_shared<Prepared>(Prepared{preset, {}});
   _prepared = prepared;
   if (const std::optional<hsvData> colour = presetOf(preset)) {
-    std::ranges::reverse(paths);  // taken from the back
-    dyeNext(prepared, *colour, std::move(paths));
+    startInTurn(
+        prepared, std::move(paths),
+        [held = std::weak_ptr(prepared), colour = *colour](const std::string& path, std::function<void()> done) {
+          TextureCache::getInstance().makeImageAsync(
+              path, [path, colour] { return HairColorManager::recolour(path, colour); },
+              [held, path, done = std::move(done)](RefPtr<Texture2D> texture) {
+                if (const auto prepared = held.lock(); prepared && texture) {
+                  prepared->textures[path] = std::move(texture);
+                }
+                done();
+              });
+        });
   }
   return prepared;
 }

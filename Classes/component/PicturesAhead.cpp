@@ -1,7 +1,6 @@
 #include "Classes/component/PicturesAhead.h"
 
-#include <algorithm>
-
+#include "Classes/component/InTurn.h"
 #include "engine/graphics/TextureCache.h"
 
 namespace velmaroth {
@@ -15,20 +14,13 @@ void PicturesAhead::load(const std::vector<std::string>& paths) {
 }
 
 void PicturesAhead::loadInTurn(std::vector<std::string> paths) {
-  std::ranges::reverse(paths);  // taken from the back
-  loadNext(_held, std::move(paths));
-}
-
-void PicturesAhead::loadNext(const std::weak_ptr<Held>& held, std::vector<std::string> paths) {
-  if (paths.empty()) return;
-  const std::string path = std::move(paths.back());
-  paths.pop_back();
-  TextureCache::getInstance().addImageAsync(path, [held, paths = std::move(paths)](Texture2D* loaded) mutable {
-    const auto pictures = held.lock();
-    if (!pictures) return;
-    if (loaded) pictures->emplace_back(loaded);
-    loadNext(held, std::move(paths));
-  });
+  startInTurn(_held, std::move(paths),
+              [held = std::weak_ptr(_held)](const std::string& path, std::function<void()> done) {
+                TextureCache::getInstance().addImageAsync(path, [held, done = std::move(done)](Texture2D* loaded) {
+                  if (const auto pictures = held.lock(); pictures && loaded) pictures->emplace_back(loaded);
+                  done();
+                });
+              });
 }
 
 }  // namespace velmaroth

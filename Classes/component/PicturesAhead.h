@@ -22,8 +22,6 @@ class PicturesAhead final {
  private:
   using Held = std::vector<RefPtr<Texture2D>>;
 
-  static void loadNext(const std::weak_ptr<Held>& held, std::vector<std::string> paths);
-
   // Shared with the loads, which may end after this has gone.
   std::shared_ptr<Held> _held = std::make_shared<Held>();
 };
