@@ -19,13 +19,24 @@ void Fingers::movePointer(Vec2 point) {
 
 void Fingers::releaseButton() {
   // A press that was neither reported nor felt was a click between two frames.
-  if (std::exchange(_nextPressUnreported, false) && !isButtonDown()) pressButton(_pointer);
+  if (std::exchange(_nextPressUnreported, false) && !std::exchange(_pressElsewhere, false) && !isButtonDown()) {
+    pressButton(_pointer);
+  }
   finish(kSecond, TouchPhase::Ended);
   finish(kFirst, TouchPhase::Ended);
 }
 
-void Fingers::feelButton(bool held) {
-  if (_nextPressUnreported && held && !isButtonDown()) pressButton(_pointer);
+void Fingers::feelButton(bool held, std::optional<Vec2> pointer) {
+  if (!_nextPressUnreported || !held) {
+    _pressElsewhere = false;
+    return;
+  }
+  if (isButtonDown() || _pressElsewhere) return;
+  if (pointer) {
+    pressButton(*pointer);
+  } else {
+    _pressElsewhere = true;
+  }
 }
 
 void Fingers::addSecondFinger() {

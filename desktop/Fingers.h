@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/input/Touch.h"
@@ -32,11 +33,16 @@ class Fingers final {
   /// The window system will leave out the next press of the button and report only its release: so it does when it
   /// missed the last release, as it still takes the button to be held. Until that release, the host feels the button
   /// in each frame.
-  void setNextPressUnreported() { _nextPressUnreported = true; }
+  void setNextPressUnreported() {
+    _nextPressUnreported = true;
+    _pressElsewhere = false;
+  }
   bool isNextPressUnreported() const { return _nextPressUnreported; }
-  /// How the button stands as felt, rather than as reported: a press that goes unreported begins here, where the
-  /// pointer is.
-  void feelButton(bool held);
+  /// How the button stands as felt, rather than as reported, and where the pointer is in the world if it is over this
+  /// window. A press that goes unreported begins where it is first felt over the window. One first felt elsewhere was
+  /// made on another window, and makes no finger, not even as the pointer carries it over this one or its release is
+  /// reported here.
+  void feelButton(bool held, std::optional<Vec2> pointer);
   /// During a drag, leaves the finger where it is and gives the pointer a second one beside it.
   void addSecondFinger();
   /// The pointer takes up the first finger again, from where that was left.
@@ -73,6 +79,7 @@ class Fingers final {
   Vec2 _pointer;
   Vec2 _grip;  ///< from the pointer to the finger that it moves
   bool _nextPressUnreported = false;
+  bool _pressElsewhere = false;  ///< the button, unreported, has been held since it was felt away from this window
   bool _hidden = false;
 };
 

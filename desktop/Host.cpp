@@ -9,9 +9,9 @@
 namespace velmaroth::desktop {
 namespace {
 
-/// As the pointer has it now, rather than as the window system last reported it.
-bool isButtonHeld() {
-  return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+/// As the pointer has it now, rather than as the window system last reported it; and where it is on the display.
+bool isButtonHeld(int* x = nullptr, int* y = nullptr) {
+  return (SDL_GetGlobalMouseState(x, y) & SDL_BUTTON_LMASK) != 0;
 }
 
 bool isButtonReportedHeld() {
@@ -53,9 +53,16 @@ void Host::run() {
     while (SDL_PollEvent(&event)) handle(event);
     if (_inBackground) continue;
     if (releaseMissed && isButtonReportedHeld()) _fingers.setNextPressUnreported();
-    if (_fingers.isNextPressUnreported()) _fingers.feelButton(isButtonHeld());
+    if (_fingers.isNextPressUnreported()) feelButton();
     frame(seconds);
   }
+}
+
+void Host::feelButton() {
+  int x = 0;
+  int y = 0;
+  const bool held = isButtonHeld(&x, &y);
+  _fingers.feelButton(held, _window.worldAtDisplayPoint(x, y));
 }
 
 void Host::frame(float seconds) {

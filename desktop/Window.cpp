@@ -88,4 +88,20 @@ Vec2 Window::worldAtPointer(int x, int y) const {
   return worldAtFractions({(x + 0.5f) / width, (y + 0.5f) / height});
 }
 
+std::optional<Vec2> Window::worldAtDisplayPoint(int x, int y) const {
+  SDL_Window* handle = _window.getHandle();
+  // Another window over this one, or one that holds the mouse while the button is down, takes it from this one.
+  if (SDL_GetMouseFocus() != handle) return std::nullopt;
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowPosition(handle, &left, &top);
+  SDL_GetWindowSize(handle, &width, &height);
+  x -= left;
+  y -= top;
+  if (x < 0 || y < 0 || x >= width || y >= height) return std::nullopt;
+  return worldAtPointer(x, y);
+}
+
 }  // namespace velmaroth::desktop

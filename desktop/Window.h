@@ -21,6 +21,8 @@ class Window final {
   Vec2 worldAtFractions(Vec2 fractions) const;
   /// The world point under the mouse, whose units are larger than pixels on a dense display.
   Vec2 worldAtPointer(int x, int y) const;
+  /// The world point at this point of the display, if the mouse is with this window and the point is inside it.
+  std::optional<Vec2> worldAtDisplayPoint(int x, int y) const;
 
   /// Lets the view follow the window's size.
   void noteSize() { _view->setSurfaceSize(_window.getPixelSize()); }

@@ -97,24 +97,65 @@ TEST(FingersTest, APressThatTheWindowSystemLeavesOutBeginsWhereTheButtonIsFirstF
   Fingers fingers(kScreen);
   fingers.setNextPressUnreported();
   fingers.movePointer({100, 100});
-  fingers.feelButton(false);
+  fingers.feelButton(false, Vec2{100, 100});
   fingers.releaseButton();
   EXPECT_EQ(fingers.takeFrame(), (Events{{Began, 0, {100, 100}}, {Ended, 0, {100, 100}}})) << "a click between frames";
   EXPECT_FALSE(fingers.isNextPressUnreported());
 
   fingers.setNextPressUnreported();
   fingers.movePointer({200, 200});
-  fingers.feelButton(true);
+  fingers.feelButton(true, Vec2{200, 200});
   fingers.movePointer({250, 200});
-  fingers.feelButton(true);
+  fingers.feelButton(true, Vec2{250, 200});
   fingers.releaseButton();
   EXPECT_EQ(fingers.takeFrame(), (Events{{Began, 0, {200, 200}}, {Moved, 0, {250, 200}}, {Ended, 0, {250, 200}}}));
 
-  fingers.feelButton(true);
+  fingers.feelButton(true, Vec2{300, 300});
   fingers.pressButton({300, 300});
   fingers.releaseButton();
   EXPECT_EQ(fingers.takeFrame(), (Events{{Began, 0, {300, 300}}, {Ended, 0, {300, 300}}}))
       << "presses are reported again";
+}
+
+TEST(FingersTest, AnUnreportedPressFeltAwayFromTheWindowMakesNoFinger) {
+  struct Feel {
+    bool held;
+    std::optional<Vec2> pointer;  ///< none while it is away from the window
+  };
+  struct Case {
+    const char* what;
+    std::vector<Feel> feels;
+    bool releaseReported;
+    Events expected;
+  };
+  constexpr Vec2 kOver{150, 150};
+  constexpr Vec2 kThen{200, 200};
+  const std::vector<Case> cases = {
+      {"held on another window, carried over this one, let go elsewhere",
+       {{true, {}}, {true, kOver}, {false, {}}},
+       false,
+       {}},
+      {"held on another window, carried over this one, its release reported here",
+       {{true, {}}, {true, kOver}},
+       true,
+       {}},
+      {"let go elsewhere, then pressed over the window where the pointer is now",
+       {{true, {}}, {true, kOver}, {false, {}}, {true, kThen}},
+       false,
+       {{Began, 0, kThen}}},
+      {"pressed over the window and carried off it",
+       {{true, kThen}, {true, {}}},
+       true,
+       {{Began, 0, kThen}, {Ended, 0, kThen}}},
+  };
+  for (const Case& each : cases) {
+    Fingers fingers(kScreen);
+    fingers.movePointer({100, 100});
+    fingers.setNextPressUnreported();
+    for (const Feel& feel : each.feels) fingers.feelButton(feel.held, feel.pointer);
+    if (each.releaseReported) fingers.releaseButton();
+    EXPECT_EQ(fingers.takeFrame(), each.expected) << each.what;
+  }
 }
 
 }  // namespace
