@@ -38,6 +38,9 @@ is_asleep() {
   (($(processor_ticks) - before <= 1))
 }
 processor_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+# Waits until the game has worked for a few frames, as it feels a press that is not reported to it only in a frame.
+let_frames_pass() { eventually has_worked_since "$(processor_ticks)"; }
+has_worked_since() { (($(processor_ticks) - $1 >= 5)); }
 # Where the window stands on the screen.
 place() { xdotool getwindowgeometry "$window" | sed -n 's/^ *Position: \([-0-9]*,[-0-9]*\).*/\1/p'; }
 is_back() { [[ $(place) == "$placed" ]]; }
@@ -94,7 +97,9 @@ eventually logged "the next step is ready" 1
 click 318 63
 eventually logged "icon count"
 repeat_until "the sticker is turned by (8|9)[0-9] degrees" 1 place_and_turn_seal
-# The seal is let go while the window is hidden, and the first press after it comes back opens the lip prints' tab.
+# The seal is let go while the window is hidden, so that the window system still takes the button to be held. A press
+# on another window, below this one, is carried over this one and let go there; it is not the game's, and the first
+# press after it opens the lip prints' tab, which it would not do past a finger left down.
 press 127 582
 point_at 140 570
 xdotool windowunmap "$window"
@@ -102,6 +107,16 @@ eventually logged "in the background" 2
 xdotool mouseup 1 windowmap "$window"
 eventually logged "in the foreground" 2
 eventually is_back
+xmessage -buttons '' -geometry 200x60+150+330 -title Elsewhere elsewhere >/dev/null 2>&1 &
+other=$!
+elsewhere=$(xdotool search --sync --onlyvisible --name '^Elsewhere$')
+xdotool mousemove --window "$elsewhere" 20 20 mousedown 1
+let_frames_pass
+point_at 400 500
+let_frames_pass
+xdotool mouseup 1
+let_frames_pass
+kill "$other"
 click 470 63
 eventually logged "icon count" 2
 click_next
