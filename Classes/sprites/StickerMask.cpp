@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/action/Scheduler.h"
 #include "engine/core/BackgroundJob.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
@@ -19,6 +20,13 @@ bool fileIsStale = false;
 /// finds the file whole, or knows that it could not be written.
 std::optional<BackgroundJob<bool>> writing;
 
+/// Takes the write that has ended, if it has not been taken yet, so that what it logged, such as its failure, is told
+/// in the frame after it ends, even if no sticker is ever made from it. A later write that is still going on is left
+/// to its own end.
+void takeEnded() {
+  if (writing && writing->isReady()) StickerMask::finishWriting();
+}
+
 std::size_t clampedIndex(float value, int count) {
   return static_cast<std::size_t>(std::clamp(value, 0.f, static_cast<float>(count - 1)));
 }
@@ -33,7 +41,7 @@ void StickerMask::write(Node* area) {
   fileIsStale = !canvas;
   if (!canvas) return;
   canvas->drawNode(*area);
-  writing.emplace(canvas->saveToFileInBackground(kFileName));
+  writing.emplace(canvas->saveToFileInBackground(kFileName, [] { Scheduler::getInstance().post(takeEnded); }));
 }
 
 bool StickerMask::finishWriting() {

@@ -13,7 +13,7 @@ class StickerMask final {
  public:
   /// Makes what the node covers, drawn at its own position, the mask of all stickers created from now on. When the file
   /// cannot be written they get no mask, rather than that of an earlier step. The drawing is copied at once, and the
-  /// file written in the background.
+  /// file written in the background; what the write logs, such as its failure, is told in the frame after it ends.
   static void write(Node* area);
   /// Waits until the file of the last `write` is whole. False when it could not be written.
   static bool finishWriting();

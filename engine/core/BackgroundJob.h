@@ -34,16 +34,18 @@ class ThreadsRefused final {
 template <class Result>
 class BackgroundJob final {
  public:
-  /// `work` must touch nothing that another thread uses. What it logs waits for `take`.
+  /// `work` must touch nothing that another thread uses. What it logs waits for `take`. `ended`, when given, is called
+  /// as soon as the job is ready, on the thread that did the work: it should do no more than tell the main thread,
+  /// through `Scheduler::post`.
   template <class Work>
-  explicit BackgroundJob(Work work)
+  explicit BackgroundJob(Work work, std::function<void()> ended = {})
       : _task(std::make_unique<std::packaged_task<Result()>>([held = _held.get(), work = std::move(work)]() mutable {
           const LogHold hold(*held);
           return work();
         })),
         _result(_task->get_future()),
-        _thread(startThread([task = _task.get()] { (*task)(); })) {
-    if (!_thread.joinable()) (*_task)();
+        _thread(startThread([task = _task.get(), ended] { run(*task, ended); })) {
+    if (!_thread.joinable()) run(*_task, ended);
   }
 
   bool isReady() const { return _result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
@@ -62,6 +64,11 @@ class BackgroundJob final {
   }
 
  private:
+  static void run(std::packaged_task<Result()>& task, const std::function<void()>& ended) {
+    task();
+    if (ended) ended();
+  }
+
   // The thread is the last member, so that it is joined before the rest goes.
   std::unique_ptr<HeldLog> _held = std::make_unique<HeldLog>();
   std::unique_ptr<std::packaged_task<Result()>> _task;

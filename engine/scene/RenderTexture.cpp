@@ -70,13 +70,15 @@ bool RenderTexture::saveToFile(const std::string& name) {
   return !file.empty() && newImage()->saveToFile(file);
 }
 
-BackgroundJob<bool> RenderTexture::saveToFileInBackground(const std::string& name) {
+BackgroundJob<bool> RenderTexture::saveToFileInBackground(const std::string& name, std::function<void()> ended) {
   std::string file = writableFile(name);
   std::optional<TargetPixels> pixels;
   if (!file.empty()) pixels = copyPixels();
-  return BackgroundJob<bool>([file = std::move(file), pixels = std::move(pixels)]() mutable {
-    return pixels && std::move(*pixels).toImage()->saveToFile(file);
-  });
+  return BackgroundJob<bool>(
+      [file = std::move(file), pixels = std::move(pixels)]() mutable {
+        return pixels && std::move(*pixels).toImage()->saveToFile(file);
+      },
+      std::move(ended));
 }
 
 }  // namespace velmaroth

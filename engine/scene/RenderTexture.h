@@ -34,8 +34,9 @@ class RenderTexture final : public Node {
   /// Writes the picture, with its alpha, into the writable folder. The file is complete on return.
   bool saveToFile(const std::string& name);
   /// The same, with only the copying of the pixels done now: the picture is made and written on a thread of its own,
-  /// and the job tells whether the file was written. What it logs waits for the job to be taken.
-  BackgroundJob<bool> saveToFileInBackground(const std::string& name);
+  /// and the job tells whether the file was written. What it logs waits for the job to be taken. `ended` is as for a
+  /// `BackgroundJob`.
+  BackgroundJob<bool> saveToFileInBackground(const std::string& name, std::function<void()> ended = {});
 
  private:
   TargetPixels copyPixels();

@@ -2,7 +2,9 @@
 
 #include "Classes/sprites/MoveScaleSprite.h"
 #include "Classes/sprites/NailDecoSprite.h"
+#include "engine/core/BackgroundJob.h"
 #include "engine/files/FileUtils.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/StageTest.h"
 
@@ -157,6 +159,31 @@ TEST_F(StickerTest, AStickerMadeWhileTheMaskIsWrittenWaitsForTheFile) {
     const FullDisk full;
     StickerMask::write(shapeOf({{0, 0}, {100, 100}}));
     EXPECT_TRUE(staysAt({300, 200})) << "a write that fails leaves no mask, rather than the one before";
+  }
+}
+
+TEST_F(StickerTest, AWriteThatFailsIsLoggedOnceOnTheMainThreadThoughNoStickerIsEverMade) {
+  const Deadline deadline(std::chrono::seconds(20), "the failed writes' reports");
+  const auto reports = [this] {
+    std::vector<SteppedDevice::Event> failures;
+    std::ranges::copy_if(device().getEvents(), std::back_inserter(failures), [](const SteppedDevice::Event& event) {
+      return event.kind == "log" && event.text.find("cannot write") != std::string::npos;
+    });
+    return failures;
+  };
+  const FullDisk full;
+  for (const bool threads : {true, false}) {
+    device().forgetEvents();
+    std::optional<ThreadsRefused> refused;
+    if (!threads) refused.emplace();
+    // With threads, the second starts while the first is written.
+    StickerMask::write(shapeOf({{0, 0}, {100, 100}}));
+    StickerMask::write(shapeOf({{200, 600}, {200, 100}}));
+    while (reports().size() < 2) frame();
+    wait(0.5f);
+    EXPECT_THAT(reports(), testing::ElementsAre(testing::Field(&SteppedDevice::Event::onMainThread, true),
+                                                testing::Field(&SteppedDevice::Event::onMainThread, true)))
+        << (threads ? "with threads" : "without threads");
   }
 }
 
