@@ -108,7 +108,9 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::finishLoads() {
   auto& loads = _state->loads;
-  while (!loads.empty() && (!loads.front().image || loads.front().image->isReady())) {
+  // Only those asked for before: one that a `done` asks for comes in a later frame, even when it is ready at once.
+  for (std::size_t asked = loads.size(); asked > 0 && (!loads.front().image || loads.front().image->isReady());
+       --asked) {
     State::Load load = std::move(loads.front());
     loads.pop_front();
     if (load.image && _state->failed.contains(load.file)) {

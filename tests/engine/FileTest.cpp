@@ -60,6 +60,21 @@ TEST_F(FileTest, ABackgroundLoadOfAHeldPictureHandsItOverWithoutReadingTheFileAg
   EXPECT_FALSE(hasLogged("a.png"));
 }
 
+TEST_F(FileTest, ABackgroundLoadAskedForAsAnotherIsHandedOverComesInALaterFrame) {
+  TextureCache& cache = TextureCache::getInstance();
+  const std::string path = writePicture("a.png", {8, 4}, kRed);
+  const RefPtr<Texture2D> held = cache.addImage(path);  // so that the second is ready as soon as it is asked for
+  int given = 0;
+  cache.addImageAsync(path, [&](Texture2D* /*texture*/) {
+    ++given;
+    cache.addImageAsync(path, [&](Texture2D* /*texture*/) { ++given; });
+  });
+  frame();
+  EXPECT_EQ(given, 1);
+  frame();
+  EXPECT_EQ(given, 2);
+}
+
 TEST_F(FileTest, ABrokenPictureIsReportedOnceOnTheMainThreadWhicheverWayItIsAskedForAgain) {
   const std::string whole = Image(16, 16, std::vector(std::size_t{16} * 16, kRed)).encodePng();
   TextureCache& cache = TextureCache::getInstance();
