@@ -48,12 +48,16 @@ void IconPageBar::initPageView() {
   }
 }
 
+std::string IconPageBar::iconPicture(int kind, int style) {
+  return format("content/knit/kind/%d/%d.png", kind, style);
+}
+
 Widget* IconPageBar::makeButton(int style) {
-  Button* button = Button::create(format("content/knit/kind/%d/%d.png", GameData::getInstance()->getKnitkind(), style));
+  Button* button = Button::create(iconPicture(GameData::getInstance()->getKnitkind(), style));
   if (!button) return nullptr;
   button->setName(format("style%d", style));
   button->setTouchCallback([this](Widget& sender, TouchPhase type) { onToolClick(sender, type); });
-  Sprite* border = Sprite::createOrBlank("content/ui/item_border.png");
+  Sprite* border = Sprite::createOrBlank(kBorderPicture);
   border->setPosition(button->getContentCentre());
   border->setVisible(false);
   button->addChild(border, 0, kBorderTag);

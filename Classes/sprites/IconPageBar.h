@@ -1,6 +1,8 @@
 // The bar of the chosen garment kind's four styles. A touch on one marks it and reports its number.
 #pragma once
 
+#include <string>
+
 #include "Classes/sprites/IconBar.h"
 
 namespace velmaroth {
@@ -8,6 +10,9 @@ namespace velmaroth {
 class IconPageBar final : public IconBar {
  public:
   static constexpr int kBorderTag = 22645;
+  static constexpr const char* kBorderPicture = "content/ui/item_border.png";
+
+  static std::string iconPicture(int kind, int style);
 
   static IconPageBar* create() { return autoreleased<IconPageBar>(); }
 

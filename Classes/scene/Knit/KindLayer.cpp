@@ -33,6 +33,17 @@ constexpr int kOutlineTag = 1;
 
 }  // namespace
 
+std::vector<std::string> KindLayer::getStylePictures(int kind) {
+  std::vector<std::string> pictures{IconPageBar::kBorderPicture};
+  for (int style = 1; style <= Garment::kStyles; ++style) pictures.push_back(IconPageBar::iconPicture(kind, style));
+  for (int style = 1; style <= Garment::kStyles; ++style) {
+    const Garment garment{kind, style};
+    pictures.push_back(garment.plainPicture());
+    pictures.push_back(garment.outlinePicture());
+  }
+  return pictures;
+}
+
 void KindLayer::replaceView() {
   setViewsVisible({"table", "make_popup", "box", "next"}, false);
   _confirm = findView<Button>("next");
@@ -73,6 +84,7 @@ void KindLayer::showKnitStyleTable(int kind, bool /*unused*/) {
   setViewsVisible({"left", "right"}, false);
   if (_kindBar) _kindBar->setScrollEnable(false);
   CMAudioUtil::playEffect(kGotSound);
+  if (KnitScene* scene = getKnitScene()) scene->kindChosen(kind);
   if (!_confirm) return;
   _confirm->setVisible(true);
   _confirm->setTouchCallback(onRelease([this, kind] { confirmKind(kind); }));

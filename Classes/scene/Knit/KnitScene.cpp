@@ -10,7 +10,6 @@
 #include "Classes/scene/Knit/KindLayer.h"
 #include "Classes/scene/Knit/Knit.h"
 #include "engine/action/Actions.h"
-#include "engine/action/Scheduler.h"
 #include "framework/services/CMAudioUtil.h"
 
 namespace velmaroth {
@@ -48,6 +47,7 @@ void KnitScene::translateLayer(Node* current, KnitStepType step) {
       if (!slide(current, adopt(ColorLayer::create()))) getNextButton().setVisible(true);
       if (_step == KnitStepType::Color) {
         _nextPictures.clear();
+        _stylePictures.clear();
         _garmentPictures.clear();
       }
       break;
@@ -66,15 +66,15 @@ void KnitScene::translateLayer(Node* current, KnitStepType step) {
   }
 }
 
-// From the next frame on, which has less to do than the touch that chose the style.
+// One at a time, since the list is long and the kind step goes on playing.
+void KnitScene::kindChosen(int kind) {
+  _stylePictures.clear();
+  _stylePictures.loadFromNextFrame(KindLayer::getStylePictures(kind), PicturesAhead::Pace::InTurn);
+}
+
 void KnitScene::styleChosen(const Garment& garment) {
   _garmentPictures.clear();
-  Scheduler::getInstance().post(weakly(this, [this, garment] {
-    const Garment chosen = Garment::chosen();
-    if (chosen.kind == garment.kind && chosen.style == garment.style) {
-      _garmentPictures.load(ColorLayer::getPictures(garment));
-    }
-  }));
+  _garmentPictures.loadFromNextFrame(ColorLayer::getPictures(garment), PicturesAhead::Pace::AllAtOnce);
 }
 
 // Not while the colour step slides in, which is built in the frame of a touch; and one at a time, since the garment

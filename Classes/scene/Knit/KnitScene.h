@@ -18,7 +18,9 @@ class KnitScene final : public StepScene {
   void stepFinished(Ref* layer, KnitStepType step);
   /// Leaves `step`, whose layer is `current`. When the following step cannot be built, the player stays where she is.
   void translateLayer(Node* current, KnitStepType step);
-  /// Loads in the background what the colour step first shows of that garment.
+  /// Loads in the background, from the next frame on, what the styles of that kind show.
+  void kindChosen(int kind);
+  /// Loads in the background, from the next frame on, what the colour step first shows of that garment.
   void styleChosen(const Garment& garment);
 
  private:
@@ -32,6 +34,7 @@ class KnitScene final : public StepScene {
 
   KnitStepType _step = KnitStepType::None;
   PicturesAhead _nextPictures;     ///< until the next step is built
+  PicturesAhead _stylePictures;    ///< of the kind chosen last, until the colour step is built
   PicturesAhead _garmentPictures;  ///< of the style chosen last, until the colour step is built
 };
 

@@ -62,6 +62,23 @@ TEST_F(KindStep, TheNextStepsPicturesOfEachChosenStyleAreLoadedWhileItShowsButNo
   }
 }
 
+TEST_F(KindStep, TheStylesPicturesAreLoadedOnceAKindIsChosenSoThatConfirmingItAndChoosingAStyleDecodeNothing) {
+  TextureCache& cache = TextureCache::getInstance();
+  const std::vector<std::string> pictures = KindLayer::getStylePictures(2);
+  const auto held = [&] {
+    return std::ranges::count_if(pictures, [&](const auto& picture) { return cache.getTextureForKey(picture); });
+  };
+  begin();
+  press("right");
+  const long before = held();
+  ASSERT_LT(before, pictures.size());
+  tap(view("kind2"));  // which chooses it as the finger lifts
+  EXPECT_EQ(held(), before) << "loaded by the touch that chose the kind";
+  wait(1);
+  cache.removeUnusedTextures();
+  for (const std::string& picture : pictures) EXPECT_NE(cache.getTextureForKey(picture), nullptr) << picture;
+}
+
 TEST_F(KindStep, ArrowsTurnThePagesAndHideAtTheEnds) {
   begin();
   const std::tuple<const char*, const char*, std::pair<bool, bool>> presses[] = {{"right", "kind2", {true, true}},
