@@ -154,12 +154,17 @@ bool CharacterLook::wearHair(SkeletonAnimation* model, const std::string& slot, 
   return worn;
 }
 
-std::vector<std::string> CharacterLook::dyedPicturesOf(const HairPick& pick) {
+std::vector<std::string> CharacterLook::hairPicturesOf(const HairPick& pick) {
   const std::optional<HairPictures> pictures = picturesOf(pick);
-  if (!pictures || !pictures->preset) return {};
+  if (!pictures) return {};
   std::vector<std::string> paths{pathOf(*pictures, ".png")};
   if (isLong(pick)) paths.push_back(pathOf(*pictures, "_1.png"));
   return paths;
+}
+
+std::vector<std::string> CharacterLook::dyedPicturesOf(const HairPick& pick) {
+  const std::optional<HairPictures> pictures = picturesOf(pick);
+  return pictures && pictures->preset ? hairPicturesOf(pick) : std::vector<std::string>{};
 }
 
 }  // namespace velmaroth

@@ -61,8 +61,10 @@ class CharacterLook {
   /// for each of the two that took a picture. True when the first did.
   static bool wearHair(SkeletonAnimation* model, const std::string& slot, const HairPick& pick,
                        const SlotHandler& reveal);
-  /// The pictures that `wearHair` dyes for the pick, in the salon's colour that its number names; none for a pick that
-  /// is shown as it is.
+  /// The pictures that `wearHair` puts on for the pick, as their files are named.
+  static std::vector<std::string> hairPicturesOf(const HairPick& pick);
+  /// Those of them that `wearHair` dyes, in the salon's colour that its number names; none for a pick that is shown as
+  /// it is.
   static std::vector<std::string> dyedPicturesOf(const HairPick& pick);
 };
 

@@ -4,6 +4,7 @@
 
 #include "Classes/component/ImageColorSpace.h"
 #include "Classes/component/InTurn.h"
+#include "engine/action/Scheduler.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/TextureCache.h"
 
@@ -30,20 +31,20 @@ RefPtr<Texture2D> HairColorManager::getImageTexure(const std::string& path, int 
 std::shared_ptr<HairColorManager::Prepared> HairColorManager::prepare(std::vector<std::string> paths, int preset) {
   auto prepared = std::make_shared<Prepared>(Prepared{preset, {}});
   _prepared = prepared;
-  if (const std::optional<hsvData> colour = presetOf(preset)) {
-    startInTurn(
-        prepared, std::move(paths),
-        [held = std::weak_ptr(prepared), colour = *colour](const std::string& path, std::function<void()> done) {
-          TextureCache::getInstance().makeImageAsync(
-              path, [path, colour] { return HairColorManager::recolour(path, colour); },
-              [held, path, done = std::move(done)](RefPtr<Texture2D> texture) {
-                if (const auto prepared = held.lock(); prepared && texture) {
-                  prepared->textures[path] = std::move(texture);
-                }
-                done();
-              });
+  const std::optional<hsvData> colour = presetOf(preset);
+  if (!colour) return prepared;
+  const StartOne dyeOne = [held = std::weak_ptr(prepared), colour = *colour](const std::string& path,
+                                                                             std::function<void()> done) {
+    TextureCache::getInstance().makeImageAsync(
+        path, [path, colour] { return HairColorManager::recolour(path, colour); },
+        [held, path, done = std::move(done)](RefPtr<Texture2D> texture) {
+          if (const auto prepared = held.lock(); prepared && texture) prepared->textures[path] = std::move(texture);
+          done();
         });
-  }
+  };
+  Scheduler::getInstance().post([held = std::weak_ptr(prepared), paths = std::move(paths), dyeOne]() mutable {
+    if (!held.expired()) startInTurn(held, std::move(paths), dyeOne);
+  });
   return prepared;
 }
 

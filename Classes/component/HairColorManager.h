@@ -25,9 +25,10 @@ class HairColorManager final : public SingleTon<HairColorManager> {
   /// A new texture of the picture in preset 1 to 4. Any other number, or a file that does not load, is logged and gives
   /// an empty texture.
   RefPtr<Texture2D> getImageTexure(const std::string& path, int preset);
-  /// Dyes the pictures in preset 1 to 4 in the background, one at a time, so that no frame waits for two. While the
-  /// result lives and no newer one has been asked for, `getImageTexure` hands over each of them, once, instead of
-  /// making it.
+  /// Dyes the pictures in preset 1 to 4 in the background, one at a time, so that no frame waits for two, from the next
+  /// frame on, which has less to do than the touch that asks for them; nothing is begun when the result has gone by
+  /// then. While it lives and no newer one has been asked for, `getImageTexure` hands over each of them, once, instead
+  /// of making it.
   std::shared_ptr<Prepared> prepare(std::vector<std::string> paths, int preset);
   /// The colour of preset 1 to 4; any other number is logged and gives none.
   std::optional<hsvData> presetOf(int preset) const;

@@ -110,9 +110,7 @@ void HairSalonScene::itemClick(GridView& /*grid*/, long number) {
   if (!tool) return;
   _pickedCategory = tool->getToolBean().targetPath;
   _pickedIndex = number;
-  // The rub puts the colour on in one frame, so the dyeing is done while it is rubbed in.
-  const std::vector<std::string> dyed = dyedPicturesOf({_pickedCategory, number, _curStyle});
-  _dyedAhead = dyed.empty() ? nullptr : HairColorManager::getInstance()->prepare(dyed, static_cast<int>(number));
+  prepareHair({_pickedCategory, number, _curStyle});
   CMAudioUtil::playEffect(kSelectSound);
   if (dynamic_cast<Logic_7*>(tool->getLogic())) {
     nudgeTool(tool);
@@ -125,6 +123,18 @@ void HairSalonScene::itemClick(GridView& /*grid*/, long number) {
     }
   }
   getAdapter()->setChoose(number);
+}
+
+// The rub puts the pick on in one frame, so its pictures are loaded, or dyed, while it is rubbed in, from the frame
+// after the touch that picked it on.
+void HairSalonScene::prepareHair(const HairPick& pick) {
+  _hairAhead.clear();
+  _dyedAhead = nullptr;
+  if (const std::vector<std::string> dyed = dyedPicturesOf(pick); !dyed.empty()) {
+    _dyedAhead = HairColorManager::getInstance()->prepare(dyed, static_cast<int>(pick.number));
+  } else {
+    _hairAhead.loadFromNextFrame(hairPicturesOf(pick), PicturesAhead::Pace::InTurn);
+  }
 }
 
 bool HairSalonScene::changeClothes(const std::string& category, long number) {
@@ -193,6 +203,7 @@ bool HairSalonScene::changeBoneSkinByFadeIn(const std::string& slot, const std::
   const bool worn = wearHair(_model, slot, {category, number, _curStyle}, [&](const std::string& piece) {
     piece == slot ? slotFadeInFront(piece) : slotFadeInBack(piece);
   });
+  _hairAhead.clear();  // the model holds what it wears
   if (worn) remember(category, static_cast<int>(number));
   return worn;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Classes/component/HairColorManager.h"
+#include "Classes/component/PicturesAhead.h"
 #include "Classes/component/ProgressGauge.h"
 #include "Classes/scene/ToolTableScene.h"
 #include "engine/scene/Director.h"
@@ -29,6 +30,7 @@ class HairSalonScene final : public ToolTableScene {
   void initUI() override;
 
   void itemClick(GridView& grid, long number) override;
+  void prepareHair(const HairPick& pick);
   void toolBegin(Tool* tool) override;
   void toolMove(Tool* /*tool*/) override { playModelSoundByRandom(makeupShortVoiceList); }
   void toolEnd(Tool* /*tool*/) override { playModelSoundByRandom(makeupShortVoiceList); }
@@ -47,7 +49,8 @@ class HairSalonScene final : public ToolTableScene {
   std::string _pickedCategory;
   long _pickedIndex = 1;
   long _curStyle = 1;
-  std::shared_ptr<HairColorManager::Prepared> _dyedAhead;
+  std::shared_ptr<HairColorManager::Prepared> _dyedAhead;  ///< of a colour or highlight, until it is put on
+  PicturesAhead _hairAhead;                                ///< of a style or mix, until it is put on
   int _moveCount = 0;
   bool _isApplied = false;
   SoundId _loopSoundId = kNoSound;

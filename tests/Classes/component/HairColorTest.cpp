@@ -69,8 +69,8 @@ TEST_F(HairColorTest, APictureDyedAheadIsHandedOverOnceWhileItsPreparationLivesA
   const std::string path = writePicture("hair.png", {8, 8}, {120, 60, 20, 255});
   const std::string second = writePicture("second.png", {8, 8}, kRed);
   auto prepared = colors.prepare({second, path}, 3);
-  frame();
-  frame();
+  // Begun by the first frame, and then one a frame.
+  for (int i = 0; i < 3; ++i) frame();
   std::filesystem::remove(path);  // so that only a picture dyed ahead can show it
   std::filesystem::remove(second);
   EXPECT_TRUE(colors.getImageTexure(path, 4)->isEmpty()) << "another colour";

@@ -1,5 +1,6 @@
 #include "Classes/GameData.h"
 #include "Classes/scene/HairSalonScene.h"
+#include "engine/graphics/TextureCache.h"
 #include "tests/Classes/GameTest.h"
 #include "tests/Classes/Looks.h"
 
@@ -32,11 +33,15 @@ class HairSalonSceneTest : public GameTest {
     frame();
     return _screen->getTool(tool)->getWorldBox().centre();
   }
-  void pick(ToolPlace tool, int number) {
+  /// Up to the frame of the touch that picks it.
+  void choose(ToolPlace tool, int number) {
     if (_screen->getGridTool() != _screen->getTool(tool)) tap(reach(tool));
     wait(0.6f);
     _screen->getGrid()->scrollTo(std::min(130.f * static_cast<float>(number - 1), _screen->getGrid()->getRange()), 0);
     tap(*_screen->getAdapter()->getItems().at(number - 1));
+  }
+  void pick(ToolPlace tool, int number) {
+    choose(tool, number);
     wait(1);
   }
   void hold(ToolPlace tool) {
@@ -113,6 +118,47 @@ TEST_F(HairSalonSceneTest, ColoursFollowTheStyleAndANewStyleStartsPlain) {
   apply(kStyle, 4);
   EXPECT_THAT(hair(), ElementsAre(4, 0, 0, 0));
   for (const char* slot : {"hair_2", "tiaoran_1", "tiaoran_2"}) EXPECT_EQ(on(slot), kHidden) << slot;
+}
+
+TEST_F(HairSalonSceneTest, AStylesOrMixsPicturesAreLoadedWhileItIsRubbedInButNotByTheTouchThatPickedIt) {
+  enter();
+  TextureCache& cache = TextureCache::getInstance();
+  const struct {
+    ToolPlace tool;
+    int number;
+    std::vector<std::string> pictures;
+  } picks[] = {
+      {kStyle, 6, {"content/hairspa/style/6.png", "content/hairspa/style/6_1.png"}},
+      {kMix, 2, {"content/hairspa/mix/6/2.png", "content/hairspa/mix/6/2_1.png"}},
+  };
+  for (const auto& [tool, number, pictures] : picks) {
+    const auto heldNow = [&cache, &pictures = pictures] {
+      cache.removeUnusedTextures();
+      return std::ranges::count_if(pictures, [&](const auto& p) { return cache.getTextureForKey(p) != nullptr; });
+    };
+    ASSERT_EQ(heldNow(), 0) << pictures[0];
+    choose(tool, number);
+    EXPECT_EQ(heldNow(), 0) << pictures[0];
+    wait(1);
+    EXPECT_EQ(heldNow(), 2) << pictures[0];
+    const Texture2D* ahead = cache.getTextureForKey(pictures[0]);
+    rubIn(tool);
+    EXPECT_EQ(on("hair_1"), picture(pictures[0]));
+    EXPECT_EQ(cache.getTextureForKey(pictures[0]), ahead) << "the one loaded ahead";
+  }
+}
+
+TEST_F(HairSalonSceneTest, AColoursPicturesAreDyedWhileItIsRubbedInButNotByTheTouchThatPickedIt) {
+  enter();
+  tap(reach(kColor));
+  wait(0.6f);
+  const std::size_t before = Texture2D::liveBytes();
+  choose(kColor, 3);
+  EXPECT_EQ(Texture2D::liveBytes(), before);
+  wait(1);
+  EXPECT_GT(Texture2D::liveBytes(), before);
+  rubIn(kColor);
+  EXPECT_EQ(on("hair_1"), dyed("hairspa/style/1.png", 3));
 }
 
 TEST_F(HairSalonSceneTest, ARubWithTheWrongKindOfToolChangesNothing) {
