@@ -176,7 +176,8 @@ TEST_F(StickerTest, AWriteThatFailsIsLoggedOnceOnTheMainThreadThoughNoStickerIsE
     device().forgetEvents();
     std::optional<ThreadsRefused> refused;
     if (!threads) refused.emplace();
-    // With threads, the second starts while the first is written.
+    // The second write takes the first before it begins, so the first's notice comes to find the second: neither may
+    // be told twice.
     StickerMask::write(shapeOf({{0, 0}, {100, 100}}));
     StickerMask::write(shapeOf({{200, 600}, {200, 100}}));
     while (reports().size() < 2) frame();
