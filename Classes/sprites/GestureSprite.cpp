@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/component/depends/NodeTouch.h"
 #include "engine/core/Log.h"
 
 namespace velmaroth {
@@ -58,7 +59,7 @@ void GestureSprite::follow(const Touch& touch) {
     pinch();
   } else if (isHeld()) {
     const Vec2 from = std::exchange(_followedTo, touch.getLocation());
-    setPosition(getPosition() + (_followedTo - from));
+    moveWithFinger(*this, from, _followedTo);
   }
 }
 

@@ -55,6 +55,34 @@ class LetterJourney : public StickerJourney, public testing::WithParamInterface<
     play(format("drag %s %s 10\nwait 0.5", near({}), near({0, -270})));
     EXPECT_EQ(sticker.get(), nullptr);
   }
+
+  /// Takes the newest sticker by a point off its middle and drags it far across and then far up or down, towards the
+  /// middle of the screen, finding after every move where that point of the sticker is drawn.
+  template <class Sticker>
+  void dragByAPointOffItsMiddle() {
+    constexpr Vec2 kOffMiddle{-14, -9};
+    constexpr float kStep = 25;  // more than a tag's tremble
+    constexpr int kSteps = 12;
+    const WeakPtr<Sticker> sticker = find<Sticker>();
+    ASSERT_NE(sticker.get(), nullptr);
+    Vec2 finger = playtest::centreOf(*sticker) + kOffMiddle;
+    const Vec2 taken = sticker->convertToNodeSpace(finger);
+    const Vec2 screenMiddle = playtest::getScreen().centre();
+    const Vec2 across{finger.x < screenMiddle.x ? kStep : -kStep, 0};
+    const Vec2 upOrDown{0, finger.y < screenMiddle.y ? kStep : -kStep};
+
+    play("down " + inDesign(finger));
+    for (const Vec2 step : {across, upOrDown}) {
+      for (int moves = 0; moves < kSteps; ++moves) {
+        finger = finger + step;
+        play("move " + inDesign(finger));
+        ASSERT_NE(sticker.get(), nullptr);
+        ASSERT_THAT(sticker->getNodeToWorldTransform().apply(taken), isNear(finger, 1))
+            << "the finger is at " << inDesign(finger);
+      }
+    }
+    play("up\nwait 0.5");
+  }
 };
 
 TEST_P(LetterJourney, TheCardIsDecoratedPostedAndShown) {
@@ -107,6 +135,36 @@ TEST_P(LetterJourney, StickersTurnUnderTwoFingersAndGoWhenDroppedOffTheCard) {
   next();
   pick("seal", 1);
   turnThenDropOffTheCard<NailDecoSprite>();
+}
+
+TEST_P(LetterJourney, AStickerKeepsThePointThatItIsTakenByUnderTheFinger) {
+  pick("tag", 1);
+  dragByAPointOffItsMiddle<MoveScaleSprite>();
+  pick("heart1", 1);
+  dragByAPointOffItsMiddle<NailDecoSprite>();
+  next();
+  pick("seal", 1);
+  dragByAPointOffItsMiddle<NailDecoSprite>();
+}
+
+TEST_P(LetterJourney, ASealLetGoWithTheFingerOnTheEnvelopesBorderStaysAndOneDraggedOffTheCardGoes) {
+  // In design points. Where the seal is taken, the envelope's stripes run from x 455 to 467 and the card ends at 473.
+  constexpr std::array kWayToTheBorder{200.f, 300.f, 400.f, 460.f};
+  constexpr float kBelowTheCard = 230;
+  next();
+  pick("seal", 1);
+  const WeakPtr<NailDecoSprite> seal = find<NailDecoSprite>();
+  ASSERT_NE(seal.get(), nullptr);
+  const Vec2 middle = playtest::centreOf(*seal) - playtest::fromDesign({});
+  std::string script = format("down %f,%f", middle.x, middle.y);
+  for (const float x : kWayToTheBorder) script += format("\nmove %f,%f", x, middle.y);
+  play(script + "\nwait 0.3\nup\nwait 3");
+  ASSERT_NE(seal.get(), nullptr) << "it went with the finger on the card";
+  const Vec2 onBorder{kWayToTheBorder.back(), middle.y};
+  EXPECT_THAT(playtest::centreOf(*seal), isNear(playtest::fromDesign(onBorder), 1));
+
+  play(format("drag %f,%f %f,%f 10\nwait 0.5", onBorder.x, onBorder.y, onBorder.x, kBelowTheCard));
+  EXPECT_EQ(seal.get(), nullptr) << "it stayed off the card";
 }
 
 TEST_P(LetterJourney, AHeartHeldWhileItsStepSlidesAwayLeavesTheSealsFreeToMove) {

@@ -20,13 +20,12 @@ std::vector<Vec2> findEdges(const StickerMask& mask, Vec2 from, Vec2 way) {
   return edges;
 }
 
-/// Of a point of the world, as the driver takes it.
-std::string inDesign(Vec2 point) {
+}  // namespace
+
+std::string StickerJourney::inDesign(Vec2 point) {
   const Vec2 design = point - playtest::fromDesign({});
   return format("%f,%f", design.x, design.y);
 }
-
-}  // namespace
 
 void StickerJourney::letGoNearEveryEdge(const std::string& putOne) {
   play(putOne);
@@ -50,10 +49,7 @@ void StickerJourney::letGoNearEveryEdge(const std::string& putOne) {
     const WeakPtr<NailDecoSprite> sticker = find<NailDecoSprite>();
     ASSERT_NE(sticker.get(), nullptr);
     ASSERT_THAT(playtest::centreOf(*sticker), isNear(landing)) << "the new sticker lands elsewhere";
-    // The finger's way is added to the sticker's place in its parent's space.
-    const Node& parent = *sticker->getParent();
-    const Vec2 finger = landing + parent.convertToNodeSpace(place) - parent.convertToNodeSpace(landing);
-    play(format("drag %s %s 10\nwait 0.5", inDesign(landing), inDesign(finger)));
+    play(format("drag %s %s 10\nwait 0.5", inDesign(landing), inDesign(place)));
     const bool onArea = !mask->isOutside(place);
     EXPECT_EQ(sticker != nullptr, onArea) << (onArea ? "it went from the area" : "it stayed off the area");
     if (sticker) {

@@ -11,6 +11,9 @@ class StickerJourney : public JourneyTest {
   /// edge that the mask draws on the four lines from where a new one lands to the window's edges. Each must stay where
   /// the mask has the garment or card under its middle, and go everywhere else.
   void letGoNearEveryEdge(const std::string& putOne);
+
+  /// Of a point of the world, as the driver takes it.
+  static std::string inDesign(Vec2 point);
 };
 
 }  // namespace velmaroth

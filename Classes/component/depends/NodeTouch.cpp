@@ -9,6 +9,14 @@ bool isTouchInBox(const Node& node, const Touch& touch) {
   return node.getBoundingBox().contains(node.convertToParentSpace(touch.getLocation()));
 }
 
+void moveWithFinger(Node& node, Vec2 from, Vec2 to) {
+  const Vec2 moved = to - from;
+  // Only the parent's scale and turn bear on a move. Its offset is left out, so that under an unscaled parent the move
+  // stays exactly the finger's.
+  const Node* parent = node.getParent();
+  node.setPosition(node.getPosition() + (parent ? parent->getNodeToWorldTransform().inverse().turn(moved) : moved));
+}
+
 void makeTouchable(Node* node, Drag drag, Swallow swallow, NodeTouchCallback callback) {
   if (!node) return;
   const auto report = [node, callback = std::move(callback)](TouchPhase phase, Touch& touch) {

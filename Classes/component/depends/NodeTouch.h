@@ -15,6 +15,10 @@ using NodeTouchCallback = std::function<void(Node&, TouchPhase, Touch&)>;
 /// Whether the touch is in the node's bounding box, visible or not.
 bool isTouchInBox(const Node& node, const Touch& touch);
 
+/// Moves the node as far as a finger went from one world point to another, taken into the parent's space, so that the
+/// point that the finger holds stays under it whatever the parent's scale and turn.
+void moveWithFinger(Node& node, Vec2 from, Vec2 to);
+
 /// The callback, which may be empty, hears every event of a touch that begins on the node. A null node is ignored.
 void makeTouchable(Node* node, Drag drag, Swallow swallow, NodeTouchCallback callback);
 

@@ -3,6 +3,7 @@
 #include "Classes/sprites/MoveScaleSprite.h"
 #include "Classes/sprites/NailDecoSprite.h"
 #include "engine/core/BackgroundJob.h"
+#include "engine/core/Format.h"
 #include "engine/files/FileUtils.h"
 #include "tests/support/Deadline.h"
 #include "tests/support/FullDisk.h"
@@ -72,6 +73,36 @@ TEST_F(StickerTest, OneFingerDragsItAndTwoTurnAndScaleItAboutTheFirst) {
   move({200, 200}, 2);
   move({420, 402}, 1);
   EXPECT_THAT(sticker->getPosition(), isNear({420, 400})) << "the second finger drags on, and the third never held it";
+}
+
+TEST_F(StickerTest, OneFingerKeepsThePointItTookUnderItOnAScaledOrTurnedParent) {
+  struct Parent {
+    Vec2 scale;
+    float rotation;
+  };
+  constexpr std::array kParents{Parent{{1, 1}, 0}, Parent{{1.12f, 1.12f}, 0}, Parent{{2, 1}, 0},
+                                Parent{{0.5f, 0.5f}, 30}, Parent{{1.12f, 1.12f}, -20}};
+  constexpr Vec2 kTaken{292, 309};  // off the middle, and in the hit box under each parent
+  constexpr std::array kWay{Vec2{500, 320}, Vec2{480, 60}, Vec2{100, 150}};
+  for (const Parent& kind : kParents) {
+    SCOPED_TRACE(format("scale %g,%g, turned %g", kind.scale.x, kind.scale.y, kind.rotation));
+    Node* parent = show(Node::create(), Vec2{250, 200});
+    parent->setScale(kind.scale.x, kind.scale.y);
+    parent->setRotation(kind.rotation);
+    NailDecoSprite* sticker = NailDecoSprite::create(_picture);
+    sticker->setTouchEnable(true);
+    sticker->setPosition(parent->convertToNodeSpace({300, 300}));
+    parent->addChild(sticker);
+    const Vec2 taken = sticker->convertToNodeSpace(kTaken);
+
+    down(kTaken);
+    for (const Vec2 finger : kWay) {
+      move(finger);
+      EXPECT_THAT(sticker->convertToWorldSpace(taken), isNear(finger, 0.01f));
+    }
+    up(kWay.back());
+    parent->removeFromParent();
+  }
 }
 
 TEST_F(StickerTest, APinchThatStartsOnOnePointBeginsWhenTheFingersPart) {
