@@ -136,6 +136,15 @@ void SkeletonAnimation::updateCorners() {
   }
 }
 
+bool SkeletonAnimation::showsBodyAt(Vec2 worldPoint) {
+  if (!isShown()) return false;
+  updateCorners();
+  // Corners are kept in the node's own space, moved by its position.
+  const Vec2 point = convertToNodeSpace(worldPoint) + getPosition();
+  return std::ranges::any_of(_skeleton->slots,
+                             [point](const Slot& slot) { return slot.alpha > 0 && slot.showsBodyAt(point); });
+}
+
 void SkeletonAnimation::noteCorners(Slot& slot, std::span<const Vec2> points) const {
   const auto corner = [&](Attachment::Corner which) { return points[which] + getPosition(); };
   slot.corners = {corner(Attachment::kTopLeft), corner(Attachment::kBottomLeft), corner(Attachment::kTopRight),

@@ -45,6 +45,9 @@ class SkeletonAnimation final : public Node {
   /// Brings the bones and the corners of the slots up to date with the poses, as drawing does. What is judged between
   /// a move and the next drawing needs it.
   void updateCorners();
+  /// Whether the solid body of a shown slot's picture lies at the point, in world space, with the poses as they are
+  /// now. Only region attachments are known by their corners.
+  bool showsBodyAt(Vec2 worldPoint);
   /// The box around the slots that are shown.
   Rect getLocalBounds() const override;
   /// Readies the pictures of the shown slots for the size at which they are drawn, which their first drawing would

@@ -66,13 +66,28 @@ void Sprite::drawSlices(Renderer& renderer, const DrawState& state) const {
   }
 }
 
-void Sprite::drawPiece(Renderer& renderer, const DrawState& state, const Rect& fractions, const Rect& area) const {
-  if (!_frame.texture || _frame.texture->isEmpty()) return;
+UvRect Sprite::getFrameUv() const {
   const Size pixels = _frame.texture->getContentSize();
   UvRect whole{{_frame.rect.minX() / pixels.width, _frame.rect.minY() / pixels.height},
                {_frame.rect.maxX() / pixels.width, _frame.rect.maxY() / pixels.height}};
   if (_flippedX) whole = whole.flippedX();
   if (_flippedY) whole = whole.flippedY();
+  return whole;
+}
+
+bool Sprite::showsBodyAt(Vec2 worldPoint) const {
+  const Size size = getContentSize();
+  if (!_frame.texture || _frame.texture->isEmpty() || !isShown() || size.width <= 0 || size.height <= 0) return false;
+  const Vec2 point = convertToNodeSpace(worldPoint);
+  // Across from the left and down from the top, as texture coordinates run.
+  const Vec2 fractions{point.x / size.width, 1 - point.y / size.height};
+  if (fractions.x < 0 || fractions.x > 1 || fractions.y < 0 || fractions.y > 1) return false;
+  return _frame.texture->getInk().isSolidAt(getFrameUv().at(fractions));
+}
+
+void Sprite::drawPiece(Renderer& renderer, const DrawState& state, const Rect& fractions, const Rect& area) const {
+  if (!_frame.texture || _frame.texture->isEmpty()) return;
+  const UvRect whole = getFrameUv();
   const UvRect piece{whole.at({fractions.minX(), 1 - fractions.maxY()}),
                      whole.at({fractions.maxX(), 1 - fractions.minY()})};
   renderer.drawPicture(*_frame.texture, state.transform, area, piece, premultiplied(getColor(), state.opacity), _blend);

@@ -43,6 +43,9 @@ class Sprite : public Node {
 
   /// Draws only the part of the sprite between these fractions of its size, counted from the lower left.
   void drawPart(Renderer& renderer, const DrawState& state, const Rect& fractions) const;
+  /// Whether the solid body of its picture is drawn at the point, in world space: not clear there, nor only a glow or a
+  /// shadow. A nine-sliced sprite is judged as if its picture were stretched whole.
+  bool showsBodyAt(Vec2 worldPoint) const;
 
  protected:
   void draw(Renderer& renderer, const DrawState& state) override;
@@ -50,6 +53,8 @@ class Sprite : public Node {
  private:
   void drawPiece(Renderer& renderer, const DrawState& state, const Rect& fractions, const Rect& area) const;
   void drawSlices(Renderer& renderer, const DrawState& state) const;
+  /// Of the part of the texture that the whole sprite shows, as it is flipped.
+  UvRect getFrameUv() const;
 
   SpriteFrame _frame;
   BlendFunc _blend = kBlendPremultiplied;

@@ -95,6 +95,23 @@ TEST_F(AnimationTest, ASlotKnowsWhereItsPictureShowsAsItWasLastDrawnOrBroughtUpT
   EXPECT_TRUE(half.showsBodyAt({320, 410})) << "brought up to date before it is drawn";
 }
 
+TEST_F(AnimationTest, ASkeletonKnowsWhereTheBodiesOfItsShownRegionsAreNowInWorldSpace) {
+  SkeletonAnimation* model = skeleton();
+  frame();
+  EXPECT_TRUE(model->showsBodyAt({300, 560}));
+  EXPECT_FALSE(model->showsBodyAt({300, 600})) << "above the flag, in the skeleton's bounds";
+  EXPECT_FALSE(model->showsBodyAt({210, 410})) << "a mesh is not known by its corners";
+
+  model->setPosition({400, 300});
+  model->setScale(2);
+  EXPECT_TRUE(model->showsBodyAt({400, 620})) << "moved and grown, before it is drawn";
+  EXPECT_FALSE(model->showsBodyAt({300, 560}));
+  EXPECT_THAT(pixelAt({400, 620}), looksLike(kRed));
+
+  model->findSlot("flag")->alpha = 0;
+  EXPECT_FALSE(model->showsBodyAt({400, 620})) << "a hidden slot";
+}
+
 TEST_F(AnimationTest, AQueuedAnimationFollowsWhenTheLoopBeforeItEnds) {
   SkeletonAnimation* model = skeleton();
   std::string heard;

@@ -35,6 +35,32 @@ TEST_F(DrawingTest, TranslucentPicturesBlendOverWhatIsBehind) {
   EXPECT_THAT(pixelAt({100, 100}), looksLike({64, 0, 191, 255}));
 }
 
+TEST_F(DrawingTest, ASpriteKnowsWhereItsPicturesBodyIsDrawn) {
+  // Clear and red above, a glow and clear below, mirrored, in a parent that is turned and doubled.
+  constexpr Color4B kGlow{255, 255, 255, 230};
+  Node* parent = show(Node::create(), Vec2{300, 400});
+  parent->setScale(2);
+  parent->setRotation(90);
+  Sprite* sprite = Sprite::create(writePicture("quarters.png", {40, 40}, {{kClear, kRed}, {kGlow, kClear}}));
+  sprite->setFlippedX(true);
+  sprite->setPosition({10, 0});
+  parent->addChild(sprite);
+  const auto is = [](Color4B drawn, Color4B colour) { return testing::Value(drawn, looksLike(colour)); };
+  std::map<bool, int> judged;
+  // At the middles of pixels, as they are drawn.
+  for (float x = 200.5f; x <= 400; x += 7) {
+    for (float y = 300.5f; y <= 500; y += 7) {
+      const Color4B drawn = pixelAt({x, y});
+      const bool body = is(drawn, kRed);
+      if (!body && !is(drawn, kSolidBlack) && !is(drawn, {230, 230, 230, 255})) continue;  // where blocks meet
+      EXPECT_EQ(sprite->showsBodyAt({x, y}), body) << x << "," << y;
+      ++judged[body];
+    }
+  }
+  EXPECT_GT(judged[true], 0);
+  EXPECT_GT(judged[false], 0);
+}
+
 TEST_F(DrawingTest, LeavingOutAPicturesClearPartsChangesNoPixel) {
   Sprite* sprite = show(mostlyClearSprite(), Vec2{320.3f, 480.6f});
   const SpriteFrame trimmed = sprite->getSpriteFrame();
