@@ -18,10 +18,12 @@ constexpr int kCardZ = 0;
 constexpr int kPhotoRequest = 1;
 constexpr int kAlbumPermission = 1 << 23;
 
-void makeDraggable(Node* node) {
+/// `claims` judges where a touch begins, in world space. Neither parent is scaled or turned, so a move in world space
+/// is one in the parent's too.
+void makeDraggable(Node* node, std::function<bool(Vec2)> claims) {
   if (!node) return;
   TouchListener& listener = node->addTouchListener(Swallow::Yes);
-  listener.onBegan = [node](const Touch& touch) { return node->getWorldBox().contains(touch.getLocation()); };
+  listener.onBegan = [claims = std::move(claims)](const Touch& touch) { return claims(touch.getLocation()); };
   listener.onMoved = [node](const Touch& touch) { node->setPosition(node->getPosition() + touch.getDelta()); };
 }
 
@@ -45,12 +47,17 @@ void LetterShow::initModel() {
   SkeletonAnimation* model = createFigure();
   CMVisibleRect::setPosition(model, kModelPlace);
   addToContentLayer(model, kModelZ);
-  makeDraggable(model);
 
   Sprite* card = Sprite::create(kRateCard);
   CMVisibleRect::setPosition(card, kCardPlace);
   addToContentLayer(card, kCardZ);
-  makeDraggable(card);
+  makeDraggable(card, [card](Vec2 point) { return card->getWorldBox().contains(point); });
+
+  // She is in front and hears a touch first. Her box reaches far beyond her, and where the card shows through it a
+  // child presses the card.
+  makeDraggable(model, [model, card = WeakPtr<Sprite>(card)](Vec2 point) {
+    return model->getWorldBox().contains(point) && (model->showsBodyAt(point) || !card || !card->showsBodyAt(point));
+  });
 }
 
 void LetterShow::replaceModel() {
