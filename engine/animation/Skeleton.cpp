@@ -160,7 +160,7 @@ bool Slot::showsBodyAt(Vec2 point) const {
   const Vec2 fractions{cross(offset, down) / area, cross(across, offset) / area};
   if (fractions.x < 0 || fractions.x > 1 || fractions.y < 0 || fractions.y > 1) return false;
   const UvRect uv = flippedY ? attachment->region.uv.flippedY() : attachment->region.uv;
-  return texture->getInk().isSolidAt(uv.at(fractions));
+  return texture->isSolidAt(uv.at(fractions));
 }
 
 std::unique_ptr<Skeleton> Skeleton::load(const std::string& skeletonPath, const std::string& atlasPath) {

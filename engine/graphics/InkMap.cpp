@@ -75,7 +75,7 @@ std::optional<Rect> InkMap::trim(const Rect& box) const {
 
 bool InkMap::isSolidAt(Vec2 uv) const {
   if (uv.x < 0 || uv.x > 1 || uv.y < 0 || uv.y > 1) return false;
-  if (_solid.empty()) return true;
+  if (_solid.empty()) return false;
   const auto width = static_cast<int>(_pixels.width);
   const Vec2 pixel = _pixels.at(uv);
   const int column = std::clamp(static_cast<int>(pixel.x), 0, width - 1);

@@ -12,7 +12,8 @@ namespace velmaroth {
 
 class InkMap final {
  public:
-  /// Knows nothing, and so finds ink everywhere.
+  /// Knows nothing: it finds ink everywhere, so that drawing leaves nothing out, and a solid body nowhere, so that no
+  /// clear part of a rendered picture is taken for something to hold.
   InkMap() = default;
   /// Of 255, the least alpha of a picture's solid body. A glow or a shadow is fainter: the diary key's is at most nine
   /// tenths opaque.
@@ -23,7 +24,7 @@ class InkMap final {
   /// in texture coordinates.
   std::optional<Rect> trim(const Rect& box) const;
   /// Whether the picture's own body lies at that point, in texture coordinates: its pixel there is all but opaque, as
-  /// no glow, shadow or soft edge around a thing is. Outside the picture it is not.
+  /// no glow, shadow or soft edge around a thing is. Outside the picture, or where nothing is known, it is not.
   bool isSolidAt(Vec2 uv) const;
 
  private:

@@ -103,6 +103,11 @@ bool Texture2D::initWithImage(const Image* image) {
   return true;
 }
 
+bool Texture2D::isSolidAt(Vec2 uv) const {
+  if (_opaque) return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1;
+  return _ink.isSolidAt(uv);
+}
+
 void Texture2D::initBlank(int width, int height) {
   upload(width, height, nullptr);
 }

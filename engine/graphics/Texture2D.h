@@ -41,6 +41,9 @@ class Texture2D final : public Ref, public Census<Texture2D> {
   /// True when every pixel is opaque, so that drawing needs no blending.
   bool isOpaque() const { return _opaque; }
   const InkMap& getInk() const { return _ink; }
+  /// Whether the picture's own body lies at that point, in texture coordinates, as its ink map tells: everywhere on an
+  /// opaque picture, and nowhere on a rendered one, of whose pixels nothing is known.
+  bool isSolidAt(Vec2 uv) const;
   unsigned getName() const { return _name; }
 
   /// The memory of all living textures.

@@ -82,7 +82,7 @@ bool Sprite::showsBodyAt(Vec2 worldPoint) const {
   // Across from the left and down from the top, as texture coordinates run.
   const Vec2 fractions{point.x / size.width, 1 - point.y / size.height};
   if (fractions.x < 0 || fractions.x > 1 || fractions.y < 0 || fractions.y > 1) return false;
-  return _frame.texture->getInk().isSolidAt(getFrameUv().at(fractions));
+  return _frame.texture->isSolidAt(getFrameUv().at(fractions));
 }
 
 void Sprite::drawPiece(Renderer& renderer, const DrawState& state, const Rect& fractions, const Rect& area) const {

@@ -61,6 +61,17 @@ TEST_F(DrawingTest, ASpriteKnowsWhereItsPicturesBodyIsDrawn) {
   EXPECT_GT(judged[false], 0);
 }
 
+TEST_F(DrawingTest, ARenderedPicturesClearPartIsNoBody) {
+  // As the painted face is put on the heroine: clear but for its left half.
+  Sprite* half = Sprite::create(writePicture("half.png", {40, 40}, {{kRed, kClear}}));
+  half->setPosition({20, 20});
+  RenderTexture* picture = RenderTexture::create({40, 40});
+  picture->drawNode(*half);
+  Sprite* copy = show(Sprite::createWithTexture(picture->getTexture()), Vec2{200, 200});
+  ASSERT_THAT(pixelAt({210, 200}), looksLike(kSolidBlack));
+  EXPECT_FALSE(copy->showsBodyAt({210, 200}));
+}
+
 TEST_F(DrawingTest, LeavingOutAPicturesClearPartsChangesNoPixel) {
   Sprite* sprite = show(mostlyClearSprite(), Vec2{320.3f, 480.6f});
   const SpriteFrame trimmed = sprite->getSpriteFrame();
