@@ -29,7 +29,7 @@ void makeTouchable(Node* node, Drag drag, Swallow swallow, NodeTouchCallback cal
     return true;
   };
   listener.onMoved = [node, drag, report](Touch& touch) {
-    if (drag == Drag::Yes) node->setPosition(node->getPosition() + touch.getDelta());
+    if (drag == Drag::Yes) moveWithFinger(*node, touch.getPreviousLocation(), touch.getLocation());
     report(TouchPhase::Moved, touch);
   };
   listener.onEnded = [report](Touch& touch) { report(TouchPhase::Ended, touch); };

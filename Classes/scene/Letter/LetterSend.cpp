@@ -1,6 +1,7 @@
 #include "Classes/scene/Letter/LetterSend.h"
 
 #include "Classes/GameData.h"
+#include "Classes/component/depends/NodeTouch.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/ui/LayoutRoot.h"
@@ -94,7 +95,7 @@ void LetterSend::addDragDemonstration() {
 void LetterSend::listenForDrags() {
   _drag = &addTouchListener(Swallow::Yes);
   _drag->onBegan = [this](Touch& touch) { return _card->getBoundingBox().contains(touch.getLocation()); };
-  _drag->onMoved = [this](Touch& touch) { _card->setPosition(_card->getPosition() + touch.getDelta()); };
+  _drag->onMoved = [this](Touch& touch) { moveWithFinger(*_card, touch.getPreviousLocation(), touch.getLocation()); };
   _drag->onEnded = [this](Touch&) { dropCard(); };
 }
 

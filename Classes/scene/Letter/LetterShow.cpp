@@ -1,5 +1,6 @@
 #include "Classes/scene/Letter/LetterShow.h"
 
+#include "Classes/component/depends/NodeTouch.h"
 #include "engine/action/Actions.h"
 #include "framework/services/Analytics.h"
 #include "framework/services/CMAudioUtil.h"
@@ -18,13 +19,14 @@ constexpr int kCardZ = 0;
 constexpr int kPhotoRequest = 1;
 constexpr int kAlbumPermission = 1 << 23;
 
-/// `claims` judges where a touch begins, in world space. Neither parent is scaled or turned, so a move in world space
-/// is one in the parent's too.
+/// `claims` judges where a touch begins, in world space.
 void makeDraggable(Node* node, std::function<bool(Vec2)> claims) {
   if (!node) return;
   TouchListener& listener = node->addTouchListener(Swallow::Yes);
   listener.onBegan = [claims = std::move(claims)](const Touch& touch) { return claims(touch.getLocation()); };
-  listener.onMoved = [node](const Touch& touch) { node->setPosition(node->getPosition() + touch.getDelta()); };
+  listener.onMoved = [node](const Touch& touch) {
+    moveWithFinger(*node, touch.getPreviousLocation(), touch.getLocation());
+  };
 }
 
 }  // namespace
