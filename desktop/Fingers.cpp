@@ -22,21 +22,23 @@ void Fingers::releaseButton() {
   if (std::exchange(_nextPressUnreported, false) && !std::exchange(_pressElsewhere, false) && !isButtonDown()) {
     pressButton(_pointer);
   }
-  finish(kSecond, TouchPhase::Ended);
-  finish(kFirst, TouchPhase::Ended);
+  finishButton(TouchPhase::Ended);
 }
 
 void Fingers::feelButton(bool held, std::optional<Vec2> pointer) {
-  if (!_nextPressUnreported || !held) {
+  if (!held) {
     _pressElsewhere = false;
+    if (_pressMadeUp) finishButton(TouchPhase::Ended);
     return;
   }
-  if (isButtonDown() || _pressElsewhere) return;
-  if (pointer) {
-    pressButton(*pointer);
-  } else {
+  if (!_nextPressUnreported || isButtonDown() || _pressElsewhere || isScreenTouched()) return;
+  if (!pointer) {
     _pressElsewhere = true;
+    return;
   }
+  _nextPressUnreported = false;
+  pressButton(*pointer);
+  _pressMadeUp = isButtonDown();
 }
 
 void Fingers::addSecondFinger() {
@@ -62,6 +64,7 @@ void Fingers::setHidden(bool hidden) {
 void Fingers::touch(TouchPhase phase, std::int64_t id, Vec2 point) {
   const Key key{Source::Screen, id};
   if (phase == TouchPhase::Began) {
+    if (_pressMadeUp) finishButton(TouchPhase::Cancelled);
     begin(key, point);
   } else if (phase == TouchPhase::Moved) {
     move(key, point);
@@ -110,8 +113,18 @@ void Fingers::move(Key key, Vec2 point) {
 }
 
 void Fingers::finish(Key key, TouchPhase phase) {
+  if (key == kFirst) _pressMadeUp = false;
   if (const auto lifted = _down.extract(key))
     _waiting.push_back({phase, lifted.mapped().number, lifted.mapped().point});
+}
+
+void Fingers::finishButton(TouchPhase phase) {
+  finish(kSecond, phase);
+  finish(kFirst, phase);
+}
+
+bool Fingers::isScreenTouched() const {
+  return std::ranges::any_of(_down, [](const auto& finger) { return finger.first.first == Source::Screen; });
 }
 
 Vec2 Fingers::keepOnScreen(Vec2 point) const {

@@ -31,17 +31,22 @@ class Fingers final {
   void releaseButton();
   bool isButtonDown() const { return _down.contains(kFirst); }
   /// The window system will leave out the next press of the button and report only its release: so it does when it
-  /// missed the last release, as it still takes the button to be held. Until that release, the host feels the button
-  /// in each frame.
+  /// missed the last release, as it still takes the button to be held.
   void setNextPressUnreported() {
     _nextPressUnreported = true;
     _pressElsewhere = false;
   }
   bool isNextPressUnreported() const { return _nextPressUnreported; }
+  /// While a press may go unreported, and while the finger of one that did is down, the host feels the button in each
+  /// frame.
+  bool isButtonToBeFelt() const { return _nextPressUnreported || _pressMadeUp; }
   /// How the button stands as felt, rather than as reported, and where the pointer is in the world if it is over this
-  /// window. A press that goes unreported begins where it is first felt over the window. One first felt elsewhere was
-  /// made on another window, and makes no finger, not even as the pointer carries it over this one or its release is
-  /// reported here.
+  /// window. A press that goes unreported is made up where it is first felt over the window, once, and makes a finger
+  /// only where a reported one would. That finger ends as soon as the button is felt up, for the release may not be
+  /// reported either: the window manager takes both halves of a press that it wants, but not the button's state. A
+  /// press first felt elsewhere was made on another window, and makes no finger, not even as the pointer carries it
+  /// over this one or its release is reported here. Nor does one felt while the touch screen is touched, as that
+  /// moves the pointer too; one felt just before a finger of the screen is reported was that finger, and is cancelled.
   void feelButton(bool held, std::optional<Vec2> pointer);
   /// During a drag, leaves the finger where it is and gives the pointer a second one beside it.
   void addSecondFinger();
@@ -71,6 +76,8 @@ class Fingers final {
   void begin(Key key, Vec2 point);
   void move(Key key, Vec2 point);
   void finish(Key key, TouchPhase phase);
+  void finishButton(TouchPhase phase);
+  bool isScreenTouched() const;
   Vec2 keepOnScreen(Vec2 point) const;
 
   Rect _screen;
@@ -80,6 +87,7 @@ class Fingers final {
   Vec2 _grip;  ///< from the pointer to the finger that it moves
   bool _nextPressUnreported = false;
   bool _pressElsewhere = false;  ///< the button, unreported, has been held since it was felt away from this window
+  bool _pressMadeUp = false;     ///< the first finger is down for a press that was felt, not reported
   bool _hidden = false;
 };
 

@@ -18,6 +18,11 @@ bool isButtonReportedHeld() {
   return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
 }
 
+/// A touch screen's finger may be reported as the mouse too; it is taken from the screen's own events alone.
+bool isLeftButtonOfMouse(const SDL_MouseButtonEvent& button) {
+  return button.button == SDL_BUTTON_LEFT && button.which != SDL_TOUCH_MOUSEID;
+}
+
 }  // namespace
 
 Host::Host(Application& application, const Window::Options& options)
@@ -53,7 +58,7 @@ void Host::run() {
     while (SDL_PollEvent(&event)) handle(event);
     if (_inBackground) continue;
     if (releaseMissed && isButtonReportedHeld()) _fingers.setNextPressUnreported();
-    if (_fingers.isNextPressUnreported()) feelButton();
+    if (_fingers.isButtonToBeFelt()) feelButton();
     frame(seconds);
   }
 }
@@ -89,14 +94,15 @@ void Host::handle(const SDL_Event& event) {
     case SDL_KEYUP:
       return handleKey(event.key);
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT) {
+      if (isLeftButtonOfMouse(event.button)) {
         _fingers.pressButton(_window.worldAtPointer(event.button.x, event.button.y));
       }
       return;
     case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return;
       return _fingers.movePointer(_window.worldAtPointer(event.motion.x, event.motion.y));
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) _fingers.releaseButton();
+      if (isLeftButtonOfMouse(event.button)) _fingers.releaseButton();
       return;
     case SDL_FINGERDOWN:
       return handleFinger(TouchPhase::Began, event.tfinger);

@@ -23,7 +23,8 @@ class Host final {
   void handleKey(const SDL_KeyboardEvent& key);
   void handleFinger(TouchPhase phase, const SDL_TouchFingerEvent& finger);
   void handleWindow(const SDL_WindowEvent& event);
-  /// Feels how the button stands and where the pointer is now, for a press that the window system leaves out.
+  /// Feels how the button stands and where the pointer is now, for a press that the window system leaves out and for
+  /// the end of one that it left out.
   void feelButton();
   void frame(float seconds);
 

@@ -158,5 +158,57 @@ TEST(FingersTest, AnUnreportedPressFeltAwayFromTheWindowMakesNoFinger) {
   }
 }
 
+TEST(FingersTest, AMadeUpPressEndsWhenTheButtonIsFeltUpAndIsMadeUpOnce) {
+  using Step = std::function<void(Fingers&)>;
+  const auto felt = [](bool held, Vec2 pointer) -> Step {
+    return [=](Fingers& fingers) { fingers.feelButton(held, pointer); };
+  };
+  const auto pointedAt = [](Vec2 point) -> Step { return [=](Fingers& fingers) { fingers.movePointer(point); }; };
+  const auto screenTouched = [](TouchPhase phase, Vec2 point) -> Step {
+    return [=](Fingers& fingers) { fingers.touch(phase, 9, point); };
+  };
+  const Step unreportedAgain = [](Fingers& fingers) { fingers.setNextPressUnreported(); };
+  const Step secondFinger = [](Fingers& fingers) { fingers.addSecondFinger(); };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    Events expected;
+  };
+  constexpr Vec2 kOver{150, 150};
+  constexpr Vec2 kThen{200, 200};
+  constexpr Vec2 kInTheBars{-20, 150};
+  constexpr Vec2 kBeside{150 + Fingers::kSecondFingerGap, 150};
+  const std::vector<Case> cases = {
+      {"let go where the window manager took the release, then the bare pointer moves",
+       {felt(true, kOver), felt(false, kOver), pointedAt(kThen)},
+       {{Began, 0, kOver}, {Ended, 0, kOver}}},
+      {"let go with a second finger down",
+       {felt(true, kOver), secondFinger, felt(false, kOver)},
+       {{Began, 0, kOver}, {Began, 1, kBeside}, {Ended, 1, kBeside}, {Ended, 0, kOver}}},
+      {"let go, and pressed again with no press left out",
+       {felt(true, kOver), felt(false, kOver), felt(true, kThen)},
+       {{Began, 0, kOver}, {Ended, 0, kOver}}},
+      {"let go, and pressed again when the next press is left out too",
+       {felt(true, kOver), felt(false, kOver), unreportedAgain, felt(true, kThen)},
+       {{Began, 0, kOver}, {Ended, 0, kOver}, {Began, 0, kThen}}},
+      {"first felt in the bars, then carried onto the screen",
+       {felt(true, kInTheBars), felt(true, kOver), pointedAt(kThen), felt(false, kThen)},
+       {}},
+      {"felt while the touch screen is touched",
+       {screenTouched(Began, kOver), felt(true, kOver), screenTouched(Ended, kOver), felt(false, kOver)},
+       {{Began, 0, kOver}, {Ended, 0, kOver}}},
+      {"felt just before the touch screen's finger is reported",
+       {felt(true, kOver), screenTouched(Began, kOver), screenTouched(Ended, kOver), felt(false, kOver)},
+       {{Began, 0, kOver}, {Cancelled, 0, kOver}, {Began, 0, kOver}, {Ended, 0, kOver}}},
+  };
+  for (const Case& each : cases) {
+    Fingers fingers(kScreen);
+    fingers.movePointer({100, 100});
+    fingers.setNextPressUnreported();
+    for (const Step& step : each.steps) step(fingers);
+    EXPECT_EQ(fingers.takeFrame(), each.expected) << each.what;
+  }
+}
+
 }  // namespace
 }  // namespace velmaroth::desktop
