@@ -54,6 +54,10 @@ release() { point_at "$1" "$2" && xdotool mouseup 1; }
 unlock_diary() { press 300 466 && release 535 660; }
 # Held by its glow above it and carried past the bottom edge, where the finger stops, the key goes under that edge.
 drop_key_below() { press 330 488 && point_at 330 200 && point_at 330 2 && release 330 -240; }
+drop_key_below_while_locked() {
+  ! logged "screen: dorvi2.0_noncore_story" || fail "the diary opened without a press"
+  drop_key_below
+}
 click_next() { click 585 900; }
 leave_for_map() { xdotool key Escape && click 230 316; }
 
@@ -75,20 +79,40 @@ game=$!
 eventually logged "screen: dorvi2.0_cover"
 window=$(xdotool search --sync --onlyvisible --name '^Velmaroth$')
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 400 240
+placed=$(place)
+[[ -n $placed ]] || fail "the window has no place"
 
 repeat_until "the key is out of sight and glides back" 1 drop_key_below
+# The key is let go while the window is hidden, so that the window system still takes the button to be held. A press
+# with Alt is then the window manager's, and so is its release; the bare pointer after it carries no key to the lock,
+# and the key is still there to be taken. It glides back for half a second first.
+sleep 1
+let_frames_pass
+press 300 466
+xdotool windowunmap "$window"
+eventually logged "in the background"
+xdotool mouseup 1 windowmap "$window"
+eventually logged "in the foreground"
+eventually is_back
+point_at 300 466
+xdotool keydown Alt_L mousedown 1
+let_frames_pass
+xdotool mouseup 1 keyup Alt_L
+let_frames_pass
+point_at 420 560
+point_at 535 660
+let_frames_pass
+repeat_until "the key is out of sight and glides back" 2 drop_key_below_while_locked
 repeat_until "screen: dorvi2.0_noncore_story" 1 unlock_diary
 repeat_until "screen: dorvi2.0_map" 1 click 578 898
 repeat_until "touch ~~~ 5" 1 click 528 198
 eventually logged "the first step is ready"
 
-placed=$(place)
-[[ -n $placed ]] || fail "the window has no place"
 xdotool windowminimize "$window"
-eventually logged "in the background"
+eventually logged "in the background" 2
 eventually is_asleep
 xdotool windowactivate --sync "$window"
-eventually logged "in the foreground"
+eventually logged "in the foreground" 2
 # The window manager moves a restored window back in steps, and a click on its way would miss it.
 eventually is_back
 
@@ -103,9 +127,9 @@ repeat_until "the sticker is turned by (8|9)[0-9] degrees" 1 place_and_turn_seal
 press 127 582
 point_at 140 570
 xdotool windowunmap "$window"
-eventually logged "in the background" 2
+eventually logged "in the background" 3
 xdotool mouseup 1 windowmap "$window"
-eventually logged "in the foreground" 2
+eventually logged "in the foreground" 3
 eventually is_back
 xmessage -buttons '' -geometry 200x60+150+330 -title Elsewhere elsewhere >/dev/null 2>&1 &
 other=$!
