@@ -1,4 +1,5 @@
 // The playtest driver's own behaviour, on small scenes put in the game's place.
+#include "Classes/SceneEnterController.h"
 #include "Classes/component/PhotoFrame.h"
 #include "Classes/component/SpineUtils.h"
 #include "engine/action/Actions.h"
@@ -215,6 +216,16 @@ TEST_F(DriverTest, TheWayBackClosesAPhotoFrameOverADialogBeforeItAnswersTheDialo
   EXPECT_THAT(failureOf("map"), HasSubstr("the map cannot be reached"));
   EXPECT_FALSE(frame->isVisible());
   EXPECT_THAT(_clicks, ElementsAre("to the map"));
+}
+
+TEST_F(DriverTest, TheWayBackWaitsForTheStoryToLeadToTheMapWhetherItIsHeardOrNot) {
+  for (const bool heard : {false, true}) {
+    if (CMAudioUtil::getAudioState() != heard) CMAudioUtil::switchAllAudio();
+    SceneEnterController::getInstance()->enterStoryScene();
+    play("until screen dorvi2.0_noncore_story\nmap");
+    EXPECT_EQ(textsOf("screen").back(), "dorvi2.0_map") << heard;
+    EXPECT_THAT(textsOf("dialog"), testing::IsEmpty()) << "no back key on the story, heard: " << heard;
+  }
 }
 
 TEST_F(DriverTest, ALoopOrALockThatStaysAndAScreenWithNoWayOutAreFailures) {

@@ -8,6 +8,7 @@
 #include "Classes/scene/DefaultScene.h"
 #include "Classes/scene/HomeScene.h"
 #include "Classes/scene/MapScene.h"
+#include "Classes/scene/StoryScene.h"
 #include "engine/scene/Director.h"
 #include "framework/tools/ToolPageControl.h"
 #include "tools/playtest/driver/Aim.h"
@@ -20,6 +21,8 @@ constexpr int kPatienceSeconds = 60;
 constexpr int kCalmSeconds = 3;  // longer than any screen takes to act on a touch
 constexpr int kMostTries = 8;
 constexpr int kKeyMoves = 12;
+/// The story's own timer, which ends it and leads to the map, with the sound on or off.
+constexpr const char* kStoryEnd = "end";
 
 /// What keeps the game from being at rest; empty when nothing does.
 std::string findUnrest(Player& player) {
@@ -28,6 +31,8 @@ std::string findUnrest(Player& player) {
   if (!Director::getInstance().takesInput()) return "the game takes no input";
   const Survey survey;
   if (SceneController::getInstance()->isWaiting() || !survey.all<DefaultScene>().empty()) return "the game is loading";
+  const auto isUnderWay = [](StoryScene* story) { return story->isScheduled(kStoryEnd); };
+  if (std::ranges::any_of(survey.all<StoryScene>(), isUnderWay)) return "the story is under way";
   const auto frames = survey.all<PhotoFrame>();
   const auto isLock = [&frames](PopLayer* layer) {
     const auto holds = [layer](PhotoFrame* frame) { return isInside(*layer, *frame); };
@@ -80,7 +85,7 @@ void settle(Player& player) {
 }
 
 void returnToMap(Player& player) {
-  // The story needs no step: its pencil loops, so settling lasts until it has led to the map.
+  // The story needs no step: settling lasts until it has led to the map.
   for (int tries = 0; tries < kMostTries; ++tries) {
     settle(player);
     const Node* front = findFrontOverlay(Survey());
