@@ -1,6 +1,7 @@
 #include "Classes/component/HairColorManager.h"
 
 #include <map>
+#include <set>
 
 #include "Classes/component/ImageColorSpace.h"
 #include "Classes/component/InTurn.h"
@@ -13,11 +14,20 @@ namespace velmaroth {
 struct HairColorManager::Prepared {
   int preset;
   std::map<std::string, RefPtr<Texture2D>> textures;
+  /// Those that were asked for before they came in and were dyed on the spot, which the background need not finish.
+  std::set<std::string> dyedOnTheSpot;
+
+  /// Whether the background's dye of the picture would still be handed over.
+  static bool wants(const std::weak_ptr<Prepared>& held, const std::string& path) {
+    const auto prepared = held.lock();
+    return prepared && !prepared->dyedOnTheSpot.contains(path);
+  }
 };
 
 RefPtr<Texture2D> HairColorManager::getImageTexure(const std::string& path, int preset) {
   if (const auto prepared = _prepared.lock(); prepared && prepared->preset == preset) {
     if (auto made = prepared->textures.extract(path)) return std::move(made.mapped());
+    prepared->dyedOnTheSpot.insert(path);
   }
   auto texture = RefPtr<Texture2D>::adopt(new Texture2D);
   const std::optional<hsvData> colour = presetOf(preset);
@@ -35,12 +45,18 @@ std::shared_ptr<HairColorManager::Prepared> HairColorManager::prepare(std::vecto
   if (!colour) return prepared;
   const StartOne dyeOne = [held = std::weak_ptr(prepared), colour = *colour](const std::string& path,
                                                                              std::function<void()> done) {
+    // One dye serves a picture: the one that is ready first, and the other is not begun, or not uploaded.
+    if (!Prepared::wants(held, path)) {
+      done();
+      return;
+    }
     TextureCache::getInstance().makeImageAsync(
         path, [path, colour] { return HairColorManager::recolour(path, colour); },
         [held, path, done = std::move(done)](RefPtr<Texture2D> texture) {
           if (const auto prepared = held.lock(); prepared && texture) prepared->textures[path] = std::move(texture);
           done();
-        });
+        },
+        [held, path] { return Prepared::wants(held, path); });
   };
   Scheduler::getInstance().post([held = std::weak_ptr(prepared), paths = std::move(paths), dyeOne]() mutable {
     if (!held.expired()) startInTurn(held, std::move(paths), dyeOne);

@@ -28,7 +28,8 @@ class HairColorManager final : public SingleTon<HairColorManager> {
   /// Dyes the pictures in preset 1 to 4 in the background, one at a time, so that no frame waits for two, from the next
   /// frame on, which has less to do than the touch that asks for them; nothing is begun when the result has gone by
   /// then. While it lives and no newer one has been asked for, `getImageTexure` hands over each of them, once, instead
-  /// of making it.
+  /// of making it; one that it has to make, since it has not come in yet, is then dropped from the background before
+  /// it is dyed or, if it is under way, before it is uploaded.
   std::shared_ptr<Prepared> prepare(std::vector<std::string> paths, int preset);
   /// The colour of preset 1 to 4; any other number is logged and gives none.
   std::optional<hsvData> presetOf(int preset) const;

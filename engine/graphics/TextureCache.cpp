@@ -34,6 +34,7 @@ struct TextureCache::State {
     std::function<void(Texture2D*)> done;
     std::function<void(RefPtr<Texture2D>)> doneMaking;
     RefPtr<Texture2D> held;
+    std::function<bool()> wanted;  ///< of a copy that is made; always, when empty
   };
 
   std::unordered_map<std::string, RefPtr<Texture2D>> textures;  // by file, so two names for one file share it
@@ -84,14 +85,15 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
 }
 
 void TextureCache::makeImageAsync(const std::string& from, std::function<RefPtr<Image>()> make,
-                                  std::function<void(RefPtr<Texture2D>)> done) {
+                                  std::function<void(RefPtr<Texture2D>)> done, std::function<bool()> wanted) {
   const std::string file = FileUtils::find(from).value_or("");
   if (_state->failed.contains(file)) {
     _state->loads.push_back({file, std::nullopt, {}, std::move(done)});
     return;
   }
   const auto prepare = [make = std::move(make)] { return Texture2D::prepare(make()); };
-  _state->loads.push_back({file, BackgroundJob<Texture2D::Pixels>(prepare), {}, std::move(done)});
+  _state->loads.push_back(
+      {file, BackgroundJob<Texture2D::Pixels>(prepare), {}, std::move(done), {}, std::move(wanted)});
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& path) const {
@@ -121,6 +123,7 @@ void TextureCache::finishLoads() {
     Texture2D::Pixels pixels = load.image ? load.image->take() : Texture2D::Pixels{};
     if (load.image && !pixels.image && !load.file.empty()) _state->failed.insert(load.file);
     if (load.doneMaking) {
+      if (load.wanted && !load.wanted()) pixels = {};
       auto texture = RefPtr<Texture2D>::adopt(new Texture2D);
       load.doneMaking(texture->initWithPixels(std::move(pixels)) ? texture : nullptr);
       continue;

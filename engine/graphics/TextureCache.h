@@ -28,9 +28,11 @@ class TextureCache final {
   /// Makes a changed copy of the picture `from` in the background. `done` gets its texture, or null, on the main
   /// thread in a later frame; the cache does not keep it. `make` must give a picture that nothing else holds and touch
   /// nothing that the main thread uses, and what it logs is logged just before `done` is called. It gives null when
-  /// `from` cannot be read; a broken `from` is then taken as reported for the run, and is not read again.
+  /// `from` cannot be read; a broken `from` is then taken as reported for the run, and is not read again. `wanted`,
+  /// when given, is asked on the main thread once the copy is made: a copy that is no longer wanted is dropped before
+  /// it is uploaded, and `done` gets null.
   void makeImageAsync(const std::string& from, std::function<RefPtr<Image>()> make,
-                      std::function<void(RefPtr<Texture2D>)> done);
+                      std::function<void(RefPtr<Texture2D>)> done, std::function<bool()> wanted = {});
   /// The texture if it is held already.
   Texture2D* getTextureForKey(const std::string& path) const;
 

@@ -86,5 +86,22 @@ TEST_F(HairColorTest, APictureDyedAheadIsHandedOverOnceWhileItsPreparationLivesA
   EXPECT_TRUE(colors.getImageTexure(second, 3)->isEmpty());
 }
 
+TEST_F(HairColorTest, APictureAskedForBeforeItIsDyedAheadIsDyedOnceOnTheSpotAndNotAgainInTheBackground) {
+  HairColorManager& colors = *HairColorManager::getInstance();
+  const std::string first = writePicture("hair.png", {8, 8}, {120, 60, 20, 255});
+  const std::string second = writePicture("second.png", {8, 8}, kRed);
+  frame();  // which makes the renderer's own texture
+  // Neither begun; the first under way and the second not begun; the first handed over and the second under way.
+  for (const int framesAhead : {0, 1, 2}) {
+    const auto prepared = colors.prepare({first, second}, 3);
+    for (int i = 0; i < framesAhead; ++i) frame();
+    const std::array worn{colors.getImageTexure(first, 3), colors.getImageTexure(second, 3)};
+    const int living = Texture2D::liveCount();
+    for (int i = 0; i < 4; ++i) frame();
+    EXPECT_EQ(Texture2D::liveCount(), living) << "asked for " << framesAhead << " frames after";
+    EXPECT_TRUE(std::ranges::none_of(worn, &Texture2D::isEmpty));
+  }
+}
+
 }  // namespace
 }  // namespace velmaroth
