@@ -103,5 +103,16 @@ TEST_F(HairColorTest, APictureAskedForBeforeItIsDyedAheadIsDyedOnceOnTheSpotAndN
   }
 }
 
+TEST_F(HairColorTest, APictureDyedOnTheSpotBeforeItsTurnIsNotReadAgainInTheBackground) {
+  HairColorManager& colors = *HairColorManager::getInstance();
+  const std::string first = writePicture("hair.png", {8, 8}, kRed);
+  const std::string second = writePicture("second.png", {8, 8}, kRed);
+  const auto prepared = colors.prepare({first, second}, 3);
+  EXPECT_FALSE(colors.getImageTexure(second, 3)->isEmpty());
+  std::filesystem::remove(second);  // so that a dye of it begun now would find it missing, and say so
+  for (int i = 0; i < 4; ++i) frame();
+  EXPECT_FALSE(hasLogged("not found"));
+}
+
 }  // namespace
 }  // namespace velmaroth
