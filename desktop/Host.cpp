@@ -18,7 +18,8 @@ bool isButtonReportedHeld() {
   return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
 }
 
-/// A touch screen's finger may be reported as the mouse too; it is taken from the screen's own events alone.
+/// The window asks for no mouse events made from a touch. Should a system send them all the same, the touch is taken
+/// from the screen's own events alone.
 bool isLeftButtonOfMouse(const SDL_MouseButtonEvent& button) {
   return button.button == SDL_BUTTON_LEFT && button.which != SDL_TOUCH_MOUSEID;
 }

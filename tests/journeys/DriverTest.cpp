@@ -221,10 +221,11 @@ TEST_F(DriverTest, TheWayBackClosesAPhotoFrameOverADialogBeforeItAnswersTheDialo
 TEST_F(DriverTest, TheWayBackWaitsForTheStoryToLeadToTheMapWhetherItIsHeardOrNot) {
   for (const bool heard : {false, true}) {
     if (CMAudioUtil::getAudioState() != heard) CMAudioUtil::switchAllAudio();
+    const std::size_t dialogs = textsOf("dialog").size();
     SceneEnterController::getInstance()->enterStoryScene();
     play("until screen dorvi2.0_noncore_story\nmap");
     EXPECT_EQ(textsOf("screen").back(), "dorvi2.0_map") << heard;
-    EXPECT_THAT(textsOf("dialog"), testing::IsEmpty()) << "no back key on the story, heard: " << heard;
+    EXPECT_EQ(textsOf("dialog").size(), dialogs) << "no back key on the story, heard: " << heard;
   }
 }
 
