@@ -88,6 +88,7 @@ class Node : public Ref, public Census<Node> {
   virtual Rect getLocalBounds() const { return {{}, _size}; }
   /// The upright box around the node, in its parent's space.
   Rect getBoundingBox() const { return getNodeToParentTransform().boxOf(getLocalBounds()); }
+  /// The upright box around the node as it is drawn, in world space, through every scale and turn above it.
   Rect getWorldBox() const { return getNodeToWorldTransform().boxOf(getLocalBounds()); }
 
   // Looks.

@@ -84,6 +84,22 @@ TEST_F(SceneTest, NodesTurnClockwiseAboutTheirAnchorAndPassOpacityOnlyOnRequest)
   EXPECT_THAT(pixelAt({400, 300}), looksLike(kSolidBlack));
 }
 
+TEST_F(SceneTest, AWorldBoxIsWhereTheNodeIsDrawnUnderAScaledAndTurnedParent) {
+  Node* parent = show(Node::create(), Vec2{300, 300});
+  parent->setScale(2, 0.5f);
+  parent->setRotation(90);
+  Sprite* sprite = Sprite::create(writePicture("red.png", {40, 20}, kRed));
+  sprite->setPosition({30, 40});
+  parent->addChild(sprite);
+  const Rect box = sprite->getWorldBox();
+  EXPECT_THAT(box.origin, isNear({315, 200}, 0.001f));
+  EXPECT_THAT((Vec2{box.size.width, box.size.height}), isNear({10, 80}, 0.001f));
+  for (const Vec2 inside : {Vec2{316, 201}, Vec2{324, 279}}) EXPECT_THAT(pixelAt(inside), looksLike(kRed));
+  for (const Vec2 outside : {Vec2{313, 240}, Vec2{327, 240}, Vec2{320, 198}, Vec2{320, 282}}) {
+    EXPECT_THAT(pixelAt(outside), looksLike(kSolidBlack));
+  }
+}
+
 TEST_F(SceneTest, AProgressBarFillsFromItsMidpoint) {
   Sprite* filling = Sprite::create(writePicture("bar.png", {20, 100}, {{kRed}, std::vector{kBlue}}));
   ProgressTimer* bar = show(ProgressTimer::create(*filling), Vec2{100, 100});
