@@ -33,15 +33,9 @@ Sprite* GestureSprite::addGhost() {
   return ghost;
 }
 
-Rect GestureSprite::getHitBox() const {
-  Rect box = getBoundingBox();
-  if (const Node* parent = getParent()) box.origin = parent->convertToWorldSpace(box.origin);
-  return box;
-}
-
 bool GestureSprite::grab(Touch& touch) {
   if (!isHeld()) {
-    if (!getHitBox().contains(touch.getLocation())) return false;
+    if (!getWorldBox().contains(touch.getLocation())) return false;
     _touches.emplace_back(&touch);
     _followedTo = touch.getLocation();
     setLocalZOrder(getLocalZOrder());

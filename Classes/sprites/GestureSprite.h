@@ -21,11 +21,9 @@ class GestureSprite : public Sprite {
  protected:
   /// Adds a faint, hidden copy of the picture that is drawn over everything else.
   Sprite* addGhost();
-  /// The bounding box with its corner in world space; its size stays in the parent's units.
-  Rect getHitBox() const;
-
   bool isHeld() const { return !_touches.empty(); }
-  /// Takes a first finger that is on the sprite and a second one anywhere; gives whether this one was taken.
+  /// Takes a first finger that is in the box that the sprite is drawn in on the screen, and a second one anywhere;
+  /// gives whether this one was taken.
   bool grab(Touch& touch);
   /// Drags by all the way that the finger has come since it was last followed, or pinches when two fingers are down.
   void follow(const Touch& touch);

@@ -47,7 +47,7 @@ void MoveScaleSprite::onTouchMoved(const Touch& touch) {
 void MoveScaleSprite::onTouchEnded(Touch& touch) {
   if (!letGo(touch)) return;
   _ghost->setVisible(false);
-  if (getHitBox().intersects(_activeRect)) return;
+  if (getWorldBox().intersects(_activeRect)) return;
   runAction(sequence({scaleBy(kShrinkSeconds, kShrinkFactor), removeSelf()}));
 }
 

@@ -22,7 +22,7 @@ class MoveScaleSprite final : public GestureSprite {
   /// Whether a faint copy shows over everything while the sprite is held, so that no clipping hides it.
   bool getIsClipe() const { return _isClipe; }
   void setIsClipe(bool clipped) { _isClipe = clipped; }
-  /// In world space.
+  /// In world space. A release keeps the sprite while any of the box that it is drawn in touches it.
   const Rect& getActiveRect() const { return _activeRect; }
   void setActiveRect(const Rect& rect) { _activeRect = rect; }
 

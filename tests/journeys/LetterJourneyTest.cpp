@@ -8,6 +8,7 @@
 #include "Classes/sprites/StickerMask.h"
 #include "engine/core/Format.h"
 #include "tests/journeys/StickerJourney.h"
+#include "tests/support/Rims.h"
 
 namespace velmaroth {
 namespace {
@@ -37,6 +38,11 @@ class LetterJourney : public StickerJourney, public testing::WithParamInterface<
   }
 
   void pick(const char* tab, int item) { play(format("tap @%s\nwait 1\ntap item:%d", tab, item)); }
+  /// Picks and closes the panel again, so that it covers nothing.
+  void pickAndClose(const char* tab, int item) {
+    pick(tab, item);
+    play(format("tap @%s\nwait 0.5", tab));
+  }
   void next() { play("tap @BottomNext\nwait 0.6"); }
 
   /// Of the newest sticker, where it lies.
@@ -54,6 +60,30 @@ class LetterJourney : public StickerJourney, public testing::WithParamInterface<
 
     play(format("drag %s %s 10\nwait 0.5", near({}), near({0, -270})));
     EXPECT_EQ(sticker.get(), nullptr);
+  }
+
+  /// Presses the newest sticker just inside and just outside the middle of each rim of the box that it is drawn in,
+  /// and sees whether it follows the finger. The finger brings it back and the touch is cancelled, so that no rule of
+  /// a release takes it away or joins it to the card.
+  template <class Sticker>
+  void pressJustInsideAndOutsideEachRim() {
+    constexpr float kJust = 1;
+    constexpr Vec2 kPull{0, 30};  // more than a tag's tremble
+    const WeakPtr<Sticker> sticker = find<Sticker>();
+    ASSERT_NE(sticker.get(), nullptr);
+    const Vec2 middle = playtest::centreOf(*sticker);
+    for (const Rim& rim : rimsOf(sticker->getWorldBox())) {
+      for (const bool inside : {true, false}) {
+        const Vec2 press = rim.out(inside ? -kJust : kJust);
+        SCOPED_TRACE(format("%s the %s rim, at %s", inside ? "inside" : "outside", rim.name, inDesign(press)));
+        play(format("down %s\nmove %s", inDesign(press), inDesign(press + kPull)));
+        ASSERT_NE(sticker.get(), nullptr);
+        EXPECT_EQ(playtest::centreOf(*sticker).distance(middle) > kPull.length() / 2, inside);
+        play(format("move %s\ncancel\nwait 0.3", inDesign(press)));
+        ASSERT_NE(sticker.get(), nullptr);
+        ASSERT_THAT(playtest::centreOf(*sticker), isNear(middle, 0.1f));
+      }
+    }
   }
 
   /// Takes the newest sticker by a point off its middle and drags it far across and then far up or down, towards the
@@ -145,6 +175,47 @@ TEST_P(LetterJourney, AStickerKeepsThePointThatItIsTakenByUnderTheFinger) {
   next();
   pick("seal", 1);
   dragByAPointOffItsMiddle<NailDecoSprite>();
+}
+
+TEST_P(LetterJourney, EveryRimOfTheBoxThatAStickerIsDrawnInOnTheCardTakesAPressAndNothingBeyondIt) {
+  {
+    SCOPED_TRACE("a loose heart");
+    pickAndClose("heart1", 1);
+    pressJustInsideAndOutsideEachRim<NailDecoSprite>();
+  }
+  {
+    SCOPED_TRACE("a tag");
+    pickAndClose("tag", 1);
+    pressJustInsideAndOutsideEachRim<MoveScaleSprite>();
+  }
+  next();
+  SCOPED_TRACE("a seal");
+  pickAndClose("seal", 1);
+  pressJustInsideAndOutsideEachRim<NailDecoSprite>();
+}
+
+TEST_P(LetterJourney, ATagStaysWhenAnyOfTheBoxThatItIsDrawnInIsLetGoOverTheTagArea) {
+  constexpr float kJust = 1;
+  for (std::size_t rim = 0; rim < 4; ++rim) {
+    for (const bool over : {true, false}) {
+      pickAndClose("tag", 1);
+      const WeakPtr<MoveScaleSprite> tag = find<MoveScaleSprite>();
+      ASSERT_NE(tag.get(), nullptr);
+      const Rect box = tag->getWorldBox();
+      const Rim edge = rimsOf(box)[rim];
+      // The rim of the area that faces this one (the rims come in opposite pairs), which the tag is brought up to.
+      const Rim facing = rimsOf(tag->getActiveRect())[rim ^ 1];
+      const Vec2 between = facing.middle - edge.middle;
+      const float gap = between.x * edge.outward.x + between.y * edge.outward.y;  // along the way out
+      const Vec2 to = box.centre() + edge.outward * (gap + (over ? kJust : -kJust));
+      SCOPED_TRACE(format("the %s rim %s the area", edge.name, over ? "just over" : "just short of"));
+      play(format("drag %s %s 2", inDesign(box.centre()), inDesign(to)));
+      ASSERT_NE(tag.get(), nullptr);
+      ASSERT_THAT(playtest::centreOf(*tag), isNear(to, 0.1f)) << "the tag is not where it was meant to be let go";
+      play("wait 0.5");
+      EXPECT_EQ(tag != nullptr, over);
+    }
+  }
 }
 
 TEST_P(LetterJourney, ASealLetGoWithTheFingerOnTheEnvelopesBorderStaysAndOneDraggedOffTheCardGoes) {

@@ -7,10 +7,17 @@
 #include "engine/files/FileUtils.h"
 #include "tests/support/Deadline.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/Rims.h"
 #include "tests/support/StageTest.h"
 
 namespace velmaroth {
 namespace {
+
+/// What a sticker may lie on.
+struct Parent {
+  Vec2 scale;
+  float rotation;
+};
 
 class StickerTest : public StageTest {
  protected:
@@ -35,6 +42,23 @@ class StickerTest : public StageTest {
     move(from + Vec2{0, 10}, 5);
     up(from + Vec2{0, 10}, 5);
     return sticker.getWorldBox().centre().distance(from) > 5;
+  }
+  /// A parent placed off the origin, so that its offset is seen too.
+  Node* addParent(const Parent& kind) {
+    Node* parent = show(Node::create(), Vec2{250, 200});
+    parent->setScale(kind.scale.x, kind.scale.y);
+    parent->setRotation(kind.rotation);
+    return parent;
+  }
+  /// Whether a press at the point takes the sticker, which then follows the finger.
+  bool takesPressAt(const Node& sticker, Vec2 point) {
+    constexpr Vec2 kPull{0, 30};  // more than a tag's tremble
+    const Vec2 from = sticker.getWorldBox().centre();
+    down(point);
+    move(point + kPull);
+    const bool taken = sticker.getWorldBox().centre().distance(from) > kPull.length() / 2;
+    up(point + kPull);
+    return taken;
   }
   static Node* shapeOf(const Rect& area) {
     LayerColor* shape = LayerColor::create(kRed);
@@ -76,19 +100,13 @@ TEST_F(StickerTest, OneFingerDragsItAndTwoTurnAndScaleItAboutTheFirst) {
 }
 
 TEST_F(StickerTest, OneFingerKeepsThePointItTookUnderItOnAScaledOrTurnedParent) {
-  struct Parent {
-    Vec2 scale;
-    float rotation;
-  };
   constexpr std::array kParents{Parent{{1, 1}, 0}, Parent{{1.12f, 1.12f}, 0}, Parent{{2, 1}, 0},
                                 Parent{{0.5f, 0.5f}, 30}, Parent{{1.12f, 1.12f}, -20}};
   constexpr Vec2 kTaken{292, 309};  // off the middle, and in the hit box under each parent
   constexpr std::array kWay{Vec2{500, 320}, Vec2{480, 60}, Vec2{100, 150}};
   for (const Parent& kind : kParents) {
     SCOPED_TRACE(format("scale %g,%g, turned %g", kind.scale.x, kind.scale.y, kind.rotation));
-    Node* parent = show(Node::create(), Vec2{250, 200});
-    parent->setScale(kind.scale.x, kind.scale.y);
-    parent->setRotation(kind.rotation);
+    Node* parent = addParent(kind);
     NailDecoSprite* sticker = NailDecoSprite::create(_picture);
     sticker->setTouchEnable(true);
     sticker->setPosition(parent->convertToNodeSpace({300, 300}));
@@ -102,6 +120,67 @@ TEST_F(StickerTest, OneFingerKeepsThePointItTookUnderItOnAScaledOrTurnedParent) 
     }
     up(kWay.back());
     parent->removeFromParent();
+  }
+}
+
+constexpr std::array kScaledAndTurned{Parent{{1.12f, 1.12f}, 0}, Parent{{2, 0.5f}, 0}, Parent{{1, 1}, 30},
+                                      Parent{{1.12f, 1.12f}, -20}};
+
+TEST_F(StickerTest, EveryRimOfTheBoxThatItIsDrawnInTakesAPressAndNothingBeyondIt) {
+  constexpr float kJust = 0.5f;
+  const std::array<std::function<Sprite*()>, 2> kinds{[this]() -> Sprite* {
+                                                        NailDecoSprite* sticker = NailDecoSprite::create(_picture);
+                                                        sticker->setTouchEnable(true);
+                                                        return sticker;
+                                                      },
+                                                      [this]() -> Sprite* {
+                                                        MoveScaleSprite* tag = MoveScaleSprite::create(_picture);
+                                                        tag->setActiveRect({{-1000, -1000}, {3000, 3000}});
+                                                        return tag;
+                                                      }};
+  for (const Parent& kind : kScaledAndTurned) {
+    for (std::size_t sticker = 0; sticker < kinds.size(); ++sticker) {
+      for (const bool inside : {true, false}) {
+        for (std::size_t rim = 0; rim < 4; ++rim) {
+          Node* parent = addParent(kind);
+          Sprite* pressed = kinds[sticker]();
+          pressed->setPosition(parent->convertToNodeSpace({300, 300}));
+          parent->addChild(pressed);
+          const Rim pressedRim = rimsOf(pressed->getWorldBox())[rim];
+          SCOPED_TRACE(format("%s, %s of the %s rim, scale %g,%g, turned %g", sticker == 0 ? "sticker" : "tag",
+                              inside ? "inside" : "outside", pressedRim.name, kind.scale.x, kind.scale.y,
+                              kind.rotation));
+          EXPECT_EQ(takesPressAt(*pressed, pressedRim.out(inside ? -kJust : kJust)), inside);
+          parent->removeFromParent();
+        }
+      }
+    }
+  }
+}
+
+TEST_F(StickerTest, ATagStaysWhenAnyOfTheBoxThatItIsDrawnInIsLetGoOverItsRect) {
+  constexpr float kJust = 0.5f;
+  constexpr float kRectSide = 100;
+  for (const Parent& kind : kScaledAndTurned) {
+    for (const bool over : {true, false}) {
+      for (std::size_t rim = 0; rim < 4; ++rim) {
+        Node* parent = addParent(kind);
+        const WeakPtr<MoveScaleSprite> tag = MoveScaleSprite::create(_picture);
+        tag->setPosition(parent->convertToNodeSpace({300, 300}));
+        parent->addChild(tag.get());
+        const Rect box = tag->getWorldBox();
+        const Rim edge = rimsOf(box)[rim];
+        // The rect lies beyond that rim, and reaches back over it or stops short of it.
+        const Vec2 rectCentre = edge.out((over ? -kJust : kJust) + kRectSide / 2);
+        tag->setActiveRect(Rect::centredOn(rectCentre, {kRectSide, kRectSide}));
+        SCOPED_TRACE(format("%s the %s rim, scale %g,%g, turned %g", over ? "over" : "short of", edge.name,
+                            kind.scale.x, kind.scale.y, kind.rotation));
+        tap(box.centre());
+        wait(0.5f);
+        EXPECT_EQ(tag != nullptr, over);
+        parent->removeFromParent();
+      }
+    }
   }
 }
 
