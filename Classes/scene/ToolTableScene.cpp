@@ -179,9 +179,12 @@ bool ToolTableScene::isGridTool(const Tool* tool) const {
 }
 
 void ToolTableScene::takeUpTool(Tool* tool) {
+  // A pick goes to the grid's tool, so only a tool whose items the panel shows may become it: one without items,
+  // taken up while a panel is out, leaves that panel's picks to the tool that they belong to.
+  if (!isGridTool(tool)) return;
   _gridTool = tool;
   const std::string& category = tool->getToolBean().targetPath;
-  if (!isGridTool(tool) || std::exchange(_curCategory, category) == category) return;
+  if (std::exchange(_curCategory, category) == category) return;
   changeGridData(category);
   showGrid();
 }

@@ -71,7 +71,8 @@ class ToolTableScene : public MakeUpLayer, public CharacterLook {
   bool isSliding() { return getActionTimeLine().isPlaying(); }
   bool isGridTool(const Tool* tool) const;
   bool isNextTool(const Tool* tool) const { return placeOf(tool) == _setup.nextTool; }
-  /// For the start of a use: makes it the grid's tool, and brings in its items unless they were the last brought in.
+  /// For the start of a use of a tool with items: makes it the grid's tool, and brings in its items unless they were
+  /// the last brought in. A tool without items changes nothing here.
   void takeUpTool(Tool* tool);
   /// Answers a pick with the tool's click effect, unless the tool is busy or in the hand.
   static void nudgeTool(Tool* tool);

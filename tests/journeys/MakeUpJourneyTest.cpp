@@ -1,5 +1,7 @@
+#include "Classes/scene/ToolTableScene.h"
 #include "framework/tools/ToolManager.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tools/playtest/driver/Aim.h"
 
 namespace velmaroth {
 namespace {
@@ -124,6 +126,41 @@ TEST_P(MakeUpJourneyTest, AllTenPagesMakeAFaceThatIsCarriedToTheSalon) {
     EXPECT_GT(solid, kPlainly);
     EXPECT_GT(same, solid * 0.8);
   }
+}
+
+// The table is swiped on from the eye shadows with one finger while a second takes up a blusher, which has no items,
+// and an item is picked from the eye shadows' panel as the table settles, just before the panel slides out.
+TEST_P(MakeUpJourneyTest, APickOnAPanelLeftOutWhileABlusherIsTakenUpGoesToTheToolWhoseItemsItShows) {
+  const RefPtr<Image> bare = screenshot();
+  pick("4,2", 2);
+  rub("4,2", kEyes);
+  EXPECT_GT(changesSince(*bare, kEyes), kPlainly) << "a pick on an open panel goes on the face";
+  const RefPtr<Image> shadowed = screenshot();
+
+  play("drag item:4 item:1 12\nwait 1.5");
+  const Node* fifth = find<ToolTableScene>()->getAdapter()->getItems().at(4);
+  ASSERT_TRUE(playtest::isInView(*fifth));
+  auto& bar = *find<ToolPageControl>();
+  const Vec2 travel{-bar.getContentSize().width / 2, 0};
+  const Vec2 start = playtest::findSwipeStart(playtest::Survey(), bar, travel);
+  player().down(start);
+  player().slide(start + travel, 8);
+  const Vec2 blusher = bar.getTool(5, 2)->getWorldBox().centre();
+  ASSERT_TRUE(playtest::getScreen().contains(blusher));
+  player().down(blusher, 1);
+  player().wait(0.5f);
+  ASSERT_EQ(ToolManager::getInstance()->getCurrentTool(), bar.getTool(5, 2));
+  player().up(1);
+  player().up();
+  player().wait(0.1f);
+  ASSERT_TRUE(find<ToolTableScene>()->getGrid()->isVisible());
+  player().down(fifth->getWorldBox().centre());
+  player().up();
+  play("wait 2");
+  EXPECT_THAT(textsOf("missing"), testing::IsEmpty()) << "the blusher was asked for a picture of the eye shadows";
+
+  rub("4,2", kEyes);
+  EXPECT_GT(changesSince(*shadowed, kEyes), kPlainly) << "the eye shadow paints the fifth item";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MakeUpJourneyTest, testing::Values(Size{640, 960}, Size{720, 1600}, Size{768, 1024}));

@@ -18,6 +18,7 @@ constexpr ToolPlace kColor{2, 1};
 constexpr ToolPlace kMix{2, 2};
 constexpr ToolPlace kHighlight{2, 3};
 constexpr ToolPlace kHeadwear{3, 1};
+constexpr ToolPlace kNext{3, 2};
 constexpr Vec2 kOnTheHair{320, 700};
 
 class HairSalonSceneTest : public GameTest {
@@ -181,6 +182,17 @@ TEST_F(HairSalonSceneTest, HeadwearGoesOnAtOnceAndIsKeptEvenInARunsFirstActivity
   pick(kHeadwear, 2);
   EXPECT_EQ(on("headwear"), picture("hairspa/headwear/2.png"));
   EXPECT_EQ(_data.getDressDataByName("headwear"), 2);
+}
+
+TEST_F(HairSalonSceneTest, HoldingTheNextToolLeavesTheOpenPanelsPicksToTheHeadwear) {
+  enter();
+  pick(kHeadwear, 2);
+  hold(kNext);
+  letGo();
+  tap(*_screen->getAdapter()->getItems().at(3));
+  wait(1);
+  EXPECT_EQ(on("headwear"), picture("hairspa/headwear/4.png"));
+  EXPECT_EQ(_data.getDressDataByName("headwear"), 4);
 }
 
 TEST_F(HairSalonSceneTest, AVisitKeepsTheJewelleryAndStartsFromPlainHair) {
