@@ -184,9 +184,14 @@ void ToolTableScene::takeUpTool(Tool* tool) {
   if (!isGridTool(tool)) return;
   _gridTool = tool;
   const std::string& category = tool->getToolBean().targetPath;
-  if (std::exchange(_curCategory, category) == category) return;
+  if (category == _curCategory) return;
   changeGridData(category);
   showGrid();
+}
+
+void ToolTableScene::changeGridData(const std::string& category) {
+  _curCategory = category;
+  MakeUpLayer::changeGridData(category);
 }
 
 void ToolTableScene::nudgeTool(Tool* tool) {

@@ -39,6 +39,7 @@ class ToolTableScene : public MakeUpLayer, public CharacterLook {
 
   void showGrid() override;
   void hideGrid() override;
+  void changeGridData(const std::string& category) override;
   std::string getMakeUpRootPath() const override { return _setup.rootPath; }
 
   /// Null when the tool table did not load.
@@ -71,8 +72,8 @@ class ToolTableScene : public MakeUpLayer, public CharacterLook {
   bool isSliding() { return getActionTimeLine().isPlaying(); }
   bool isGridTool(const Tool* tool) const;
   bool isNextTool(const Tool* tool) const { return placeOf(tool) == _setup.nextTool; }
-  /// For the start of a use of a tool with items: makes it the grid's tool, and brings in its items unless they were
-  /// the last brought in. A tool without items changes nothing here.
+  /// For the start of a use of a tool with items: makes it the grid's tool, and brings in its items unless the panel
+  /// holds them already. A tool without items changes nothing here.
   void takeUpTool(Tool* tool);
   /// Answers a pick with the tool's click effect, unless the tool is busy or in the hand.
   static void nudgeTool(Tool* tool);
@@ -88,7 +89,7 @@ class ToolTableScene : public MakeUpLayer, public CharacterLook {
   Subscription _logicDoneListener, _logicBeginListener, _logicMoveListener;
   RefPtr<UIButtonLayer> _buttonLayer;
   RefPtr<ToolPageControl> _toolPageControl;
-  std::string _curCategory;
+  std::string _curCategory;  ///< whose items the grid holds
   VoiceGate _voice{*this};
   bool _isGridBusy = false;  ///< the open grid is about to slide in afresh
   bool _isEntered = false;

@@ -149,6 +149,16 @@ TEST_F(MakeUpSceneTest, UsingAGridToolBringsInItsItemsAndAPickChangesWhatItPaint
   EXPECT_FALSE(isPanelOut());
 }
 
+TEST_F(MakeUpSceneTest, AToolTakenUpBringsInItsOwnItemsAfterATapHasOpenedAnothersPanel) {
+  enter();
+  cover(tool(4, 2), kEyes);
+  tapTool(4, 3);
+  ASSERT_EQ(_screen->getAdapter()->getType(), "shadow_glitter");
+  cover(tool(4, 2), kEyes);
+  EXPECT_TRUE(isPanelOut());
+  EXPECT_EQ(_screen->getAdapter()->getType(), "shadow_powder");
+}
+
 TEST_F(MakeUpSceneTest, ALipColourCanAlwaysBeChosenBackAndTheBrushSpreadsTheLastOne) {
   enter();
   for (const auto& [page, folder] : {std::pair{8, "lipstick"}, std::pair{9, "gloss"}}) {
