@@ -4,16 +4,30 @@
 
 #include <algorithm>
 
+#include "desktop/WindowFit.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/Image.h"
 
 namespace velmaroth::desktop {
 namespace {
 
 constexpr const char* kTitle = "Velmaroth";
-constexpr int kTitleBarRoom = 56;
-constexpr int kSmallestSide = 64;
 constexpr int kSlowestDisplayToWaitFor = 59;  // in hertz
+// A new window is framed and takes a new size at once as a rule. A busy machine is slower, and a window manager that
+// frames nothing keeps the window waiting this long.
+constexpr Uint64 kSettlingMilliseconds = 500;
+
+/// What the window manager puts around the window: title bar and borders.
+struct Frame {
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+};
+
+/// Until the window manager has framed the window, it is given room for a tall title bar.
+constexpr Frame kLikelyFrame{.top = 56};
 
 /// Left to itself SDL falls back to drivers that show nothing. SDL_VIDEODRIVER can still ask for one of those.
 void connectToDisplay() {
@@ -28,37 +42,115 @@ void connectToDisplay() {
   SDL_StopTextInput();
 }
 
-Size chooseSize(const Window::Options& options) {
+/// The part of the display that panels and docks leave to windows.
+std::optional<SDL_Rect> findUsableArea(int display) {
   SDL_Rect area{};
-  if (options.fullscreen && SDL_GetDisplayBounds(0, &area) == 0) {
-    return {static_cast<float>(area.w), static_cast<float>(area.h)};
+  if (SDL_GetDisplayUsableBounds(display, &area) != 0 || area.w <= 0 || area.h <= 0) return std::nullopt;
+  return area;
+}
+
+/// The room for the window itself inside the usable area, once its frame is around it.
+Size findRoom(const SDL_Rect& area, const Frame& frame) {
+  return {static_cast<float>(area.w - frame.left - frame.right), static_cast<float>(area.h - frame.top - frame.bottom)};
+}
+
+Size chooseSize(const Window::Options& options, const std::optional<SDL_Rect>& area, const Frame& frame) {
+  if (!area) return options.size.value_or(GLView::kDefaultFrame);
+  const Size room = findRoom(*area, frame);
+  return options.size ? fitInRoom(*options.size, room) : largestOfShape(GLView::kDefaultFrame, room);
+}
+
+int whole(float length) {
+  return static_cast<int>(std::lround(length));
+}
+
+/// Sets the window's frame in the middle of the usable area.
+void centre(SDL_Window* window, Size size, const SDL_Rect& area, const Frame& frame) {
+  const Size room = findRoom(area, frame);
+  SDL_SetWindowPosition(window, area.x + frame.left + whole(room.width - size.width) / 2,
+                        area.y + frame.top + whole(room.height - size.height) / 2);
+}
+
+/// Lets the window system's events in until the window is as wanted, or for a while.
+template <class Wanted>
+void await(Wanted wanted) {
+  const Uint64 deadline = SDL_GetTicks64() + kSettlingMilliseconds;
+  while (!wanted() && SDL_GetTicks64() <= deadline) {
+    SDL_Delay(1);
+    SDL_PumpEvents();
   }
-  if (options.size) return *options.size;
-  constexpr Size kDesign = GLView::kDefaultFrame;
-  if (SDL_GetDisplayUsableBounds(0, &area) != 0) return kDesign;
-  return kDesign * std::min(area.w / kDesign.width, (area.h - kTitleBarRoom) / kDesign.height);
+}
+
+/// The frame that the window manager has put around the shown window; none when it puts none or none is told.
+Frame awaitFrame(SDL_Window* window) {
+  Frame frame;
+  bool told = false;
+  await([&] {
+    told = SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0;
+    return !told || frame.top + frame.left + frame.bottom + frame.right > 0;
+  });
+  return told ? frame : Frame{};
+}
+
+void awaitSize(SDL_Window* window, Size size) {
+  await([&] {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return width == whole(size.width) && height == whole(size.height);
+  });
 }
 
 GLWindow::Options planWindow(const Window::Options& options, const GLContextAttributes& attributes) {
   connectToDisplay();
-  const Size size = chooseSize(options);
-  const unsigned filling = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+  const Size size = chooseSize(options, findUsableArea(0), kLikelyFrame);
   return {.title = kTitle,
-          .width = static_cast<int>(std::lround(size.width)),
-          .height = static_cast<int>(std::lround(size.height)),
+          .width = whole(size.width),
+          .height = whole(size.height),
           .attributes = attributes,
-          .flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | filling};
+          .flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN};
 }
 
 }  // namespace
 
 Window::Window(const Options& options, const GLContextAttributes& attributes)
-    : _window(planWindow(options, attributes)), _view(GLView::create(kTitle, _window.getPixelSize())) {
-  SDL_SetWindowMinimumSize(_window.getHandle(), kSmallestSide, kSmallestSide);
+    : _window(planWindow(options, attributes)) {
+  SDL_Window* handle = _window.getHandle();
+  SDL_SetWindowMinimumSize(handle, kSmallestSide, kSmallestSide);
   setIcon();
+  show(options);
+  _view = GLView::create(kTitle, _window.getPixelSize());
   SDL_DisplayMode mode{};
-  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.getHandle()), &mode);
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(handle), &mode);
   SDL_GL_SetSwapInterval(mode.refresh_rate >= kSlowestDisplayToWaitFor ? 1 : 0);
+}
+
+void Window::show(const Options& options) {
+  SDL_Window* handle = _window.getHandle();
+  const std::optional<SDL_Rect> area = findUsableArea(SDL_GetWindowDisplayIndex(handle));
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(handle, &width, &height);
+  if (area) centre(handle, {static_cast<float>(width), static_cast<float>(height)}, *area, kLikelyFrame);
+  SDL_ShowWindow(handle);
+  if (area) {
+    const Frame frame = awaitFrame(handle);
+    const Size size = chooseSize(options, area, frame);
+    SDL_SetWindowSize(handle, whole(size.width), whole(size.height));
+    centre(handle, size, *area, frame);
+    awaitSize(handle, size);
+    if (options.size && size != *options.size) {
+      logLine("%dx%d does not fit the display; the window is %dx%d", whole(options.size->width),
+              whole(options.size->height), whole(size.width), whole(size.height));
+    }
+  }
+  if (!options.fullscreen) return;
+  // Filled only once it has been framed at a size that fits, the window gets that size back when full screen is left.
+  SDL_SetWindowFullscreen(handle, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(handle), &display) == 0) {
+    awaitSize(handle, {static_cast<float>(display.w), static_cast<float>(display.h)});
+  }
 }
 
 void Window::setIcon() {

@@ -29,6 +29,8 @@ class Window final {
   void present() { _window.present(); }
 
  private:
+  /// Shows the window as large as the display allows, in its frame, or fills the display.
+  void show(const Options& options);
   void setIcon();
 
   GLWindow _window;

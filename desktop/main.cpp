@@ -24,7 +24,8 @@ int run(int argc, char** argv) {
 
   CLI::App app("Velmaroth, a dress-up game.", "velmaroth");
   app.footer(kControls);
-  app.add_option_function<std::string>("--size", setSize, "The window's size (as large as fits the display)")
+  app.add_option_function<std::string>(
+         "--size", setSize, "The window's size, made smaller if the display has no room for it (as large as fits)")
       ->type_name("WxH");
   app.add_flag("--fullscreen", options.fullscreen, "Fill the display");
   app.add_option("--assets", assets, "The pictures and sounds (those that came with the program)")->type_name("DIR");

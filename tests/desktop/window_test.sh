@@ -158,3 +158,33 @@ photo=$(sed -n '/^photo: /{s///p;q}' "$log")
 repeat_until "screen: dorvi2.0_map" 2 leave_for_map
 xdotool key alt+F4
 wait "$game"
+
+# --- A window asked taller than the display
+# It opens as large as fits in its shape, says so, and its frame lies wholly on the screen, so that the lock at its
+# side and the buttons at its foot are in reach. It starts with nothing saved.
+covers=$(grep -c "screen: dorvi2.0_cover" "$log" || true)
+stories=$(grep -c "screen: dorvi2.0_noncore_story" "$log" || true)
+XDG_DATA_HOME=$HOME/tall "$1" --size 540x1200 >>"$log" 2>&1 &
+game=$!
+eventually logged "screen: dorvi2.0_cover" $((covers + 1))
+window=$(xdotool search --sync --onlyvisible --name '^Velmaroth$')
+geometry() { xwininfo -id "$window" | sed -n "s/^ *$1: *\([-0-9]*\)$/\1/p"; }
+left=$(geometry 'Absolute upper-left X')
+top=$(geometry 'Absolute upper-left Y')
+width=$(geometry Width)
+height=$(geometry Height)
+read -r frame_left frame_right frame_top frame_bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -dc '0-9 \n')
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+((frame_top > 0)) || fail "the window manager put no title bar on the window"
+((left - frame_left >= 0 && top - frame_top >= 0)) || fail "the frame at $left,$top sticks out above or left"
+((left + width + frame_right <= screen_width && top + height + frame_bottom <= screen_height)) ||
+  fail "the frame of the ${width}x$height window at $left,$top sticks out below or right"
+logged "^540x1200 does not fit the display; the window is ${width}x$height$" || fail "the shrinking is not told"
+# The design frame is centred in the window and scaled to meet its nearer edges.
+point_at() {
+  local scale=$((width * 960 <= height * 640 ? width * 1000 / 640 : height * 1000 / 960))
+  xdotool mousemove --window "$window" $((width / 2 + ($1 - 320) * scale / 1000)) $((height / 2 - ($2 - 480) * scale / 1000))
+}
+repeat_until "screen: dorvi2.0_noncore_story" $((stories + 1)) unlock_diary
+xdotool key alt+F4
+wait "$game"
