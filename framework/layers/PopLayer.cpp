@@ -5,12 +5,12 @@
 namespace velmaroth {
 
 PopLayer::PopLayer(Color4B color) : LayerColor(color) {
-  addTouchListener(Swallow::Yes).onBegan = [this](Touch&) { return isShown(); };
+  addTouchListener(Swallow::Yes).onBegan = [this](Touch&) { return isHolding(); };
 }
 
 void PopLayer::onEnter() {
   LayerColor::onEnter();
-  if (isShown()) TouchDispatcher::getInstance().cancelAll();
+  if (isHolding()) TouchDispatcher::getInstance().cancelAll();
 }
 
 }  // namespace velmaroth

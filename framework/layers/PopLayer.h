@@ -10,6 +10,9 @@ class PopLayer : public LayerColor {
   explicit PopLayer(Color4B color);
   static PopLayer* create(Color4B color) { return autoreleased<PopLayer>(color); }
 
+  /// Whether a touch that begins now is kept from everything behind the veil.
+  virtual bool isHolding() const { return isShown(); }
+
   /// Also cancels the other fingers that are down, which could otherwise still press what lies behind the veil.
   void onEnter() override;
 };

@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Director.h"
-#include "framework/layers/PopLayer.h"
+#include "framework/layers/ScreenLock.h"
 #include "framework/services/CMVisibleRect.h"
 #include "framework/services/FileUtility.h"
 #include "framework/services/KPXInternalLibManager.h"
@@ -34,7 +34,7 @@ GameHelper* GameHelper::getInstance() {
 void GameHelper::lockScreen() {
   Scene* scene = Director::getInstance().getRunningScene();
   if (!scene || scene->getChildByTag(kLockTag)) return;
-  scene->addChild(PopLayer::create({}), std::numeric_limits<int>::max(), kLockTag);
+  scene->addChild(ScreenLock::create(), std::numeric_limits<int>::max(), kLockTag);
 }
 
 void GameHelper::unLockScreen() {

@@ -13,7 +13,7 @@ class GameHelper final : public Ref {
  public:
   static GameHelper* getInstance();
 
-  /// Swallows every touch on the running scene, and cancels those that are down.
+  /// Swallows every touch meant for the running scene, and cancels those that are down. A dialog is still answered.
   static void lockScreen();
   static void unLockScreen();
 

@@ -1,7 +1,7 @@
 #include "Classes/component/depends/NodeTouch.h"
 
 #include "engine/scene/Director.h"
-#include "engine/scene/Layer.h"
+#include "framework/layers/ScreenLock.h"
 
 namespace velmaroth {
 
@@ -39,9 +39,8 @@ void makeTouchable(Node* node, Drag drag, Swallow swallow, NodeTouchCallback cal
 Node* addLockLayer(int localZOrder) {
   Scene* scene = Director::getInstance().getRunningScene();
   if (!scene) return nullptr;
-  LayerColor* layer = LayerColor::create({255, 0, 0, 0});
+  ScreenLock* layer = ScreenLock::create({255, 0, 0, 0});
   layer->setAnchorPoint({});
-  layer->addTouchListener(Swallow::Yes).onBegan = [layer](Touch&) { return layer->isShown(); };
   scene->addChild(layer, localZOrder, kLockLayerTag);
   return layer;
 }

@@ -23,7 +23,8 @@ void moveWithFinger(Node& node, Vec2 from, Vec2 to);
 void makeTouchable(Node* node, Drag drag, Swallow swallow, NodeTouchCallback callback);
 
 inline constexpr int kLockLayerTag = 34817;
-/// Adds an unseen layer that swallows every touch to the running scene. Null when there is no scene.
+/// Adds an unseen layer that swallows every touch meant for the running scene, and cancels those that are down. A
+/// dialog is still answered over it. Null when there is no scene.
 Node* addLockLayer(int localZOrder);
 /// The running scene's first lock layer, or null.
 Node* findLockLayer();

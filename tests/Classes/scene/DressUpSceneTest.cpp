@@ -1,4 +1,5 @@
 #include "Classes/GameData.h"
+#include "Classes/SceneController.h"
 #include "Classes/scene/DressUpScene.h"
 #include "engine/core/Format.h"
 #include "engine/scene/ParticleSystem.h"
@@ -197,6 +198,20 @@ TEST_F(DressUpSceneTest, EveryThirdActivityAsksForARatingAndTheBackKeyAsksBefore
   wait(1);
   back();
   EXPECT_EQ(dialog(), "title1");
+}
+
+TEST_F(DressUpSceneTest, ItsQuestionsAnswerAtOnceDuringTheIntroWhileItsTabsStayLocked) {
+  _data.setRateUsTime(3);
+  enter(0);
+  EXPECT_EQ(dialog(), "rate");
+  answer("btn_no");
+  EXPECT_EQ(dialog(), "");
+  press("top", 0.1f);
+  EXPECT_THAT(sounds(), testing::Not(Contains("sound/tool/select7.mp3")));
+  back();
+  EXPECT_EQ(dialog(), "title1");
+  answer("btn_yes");
+  EXPECT_TRUE(SceneController::getInstance()->isWaiting());
 }
 
 }  // namespace

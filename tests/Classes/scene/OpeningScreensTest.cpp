@@ -1,5 +1,6 @@
 #include "Classes/SceneController.h"
 #include "Classes/component/depends/GameHelper.h"
+#include "Classes/component/depends/UtilSet.h"
 #include "Classes/scene/DefaultScene.h"
 #include "Classes/scene/HomeScene.h"
 #include "Classes/scene/MapScene.h"
@@ -167,20 +168,30 @@ TEST_F(StoryTest, LeftAloneItFallsSilentAndLeavesOnTime) {
   EXPECT_TRUE(isLeaving());
 }
 
-TEST_F(StoryTest, OnlyTheFirstStoryIgnoresTouchesAndNoneCanBeSkippedAtOnce) {
+TEST_F(StoryTest, OnlyTheFirstStoryIgnoresTouchesUntilItsSkipShowsButItsQuitQuestionAnswersAtOnce) {
   for (const bool first : {true, false}) {
     open<StoryScene>();
+    // Something on the screen under the lock, clear of the dialog's buttons.
+    int presses = 0;
+    Sprite* beside = show(Sprite::create(writePicture("beside.png", {60, 60}, kRed)), Vec2{60, 60});
+    UtilSet::addNodeEvent(beside, [&presses](Node&, TouchPhase phase) { presses += phase == TouchPhase::Ended; });
     tap(view("skip"));
     back();
-    answer("btn_no");
-    EXPECT_EQ(dialog(), first ? "title" : "");
-    wait(4.4f);
+    wait(0.3f);
+    tap(*beside);
+    tap(view("btn_no"));
+    EXPECT_EQ(dialog(), "");
+    tap(*beside);
+    EXPECT_EQ(presses, first ? 0 : 1);
+    wait(4.1f);
+    tap(*beside);
     EXPECT_FALSE(view("skip").isVisible());
     EXPECT_FALSE(isLeaving());
-    wait(0.3f);
+    EXPECT_EQ(presses, first ? 0 : 2);
+    wait(0.5f);
     EXPECT_TRUE(view("skip").isVisible());
-    if (first) answer("btn_no");
-    EXPECT_EQ(dialog(), "");
+    tap(*beside);
+    EXPECT_EQ(presses, first ? 1 : 3);
   }
 }
 
@@ -244,6 +255,26 @@ TEST_F(MapTest, AChoiceIsAnnouncedAndShutsOutEveryOtherFinger) {
   wait(1.3f);
   EXPECT_FALSE(isLeaving());
   EXPECT_EQ(view<SkeletonAnimation>("heroine").getCurrentAnimation(0), "choose2");
+}
+
+TEST_F(MapTest, ItsGoHomeQuestionAnswersAtOnceWhileAChoiceIsUnderWay) {
+  const auto chooseAndAsk = [this](const char* button) {
+    open<MapScene>();
+    device().forgetEvents();
+    tap(view("3"));
+    back();
+    answer(button);
+    EXPECT_EQ(dialog(), "") << button;
+  };
+  chooseAndAsk("btn_no");
+  tap(view("5"));
+  EXPECT_FALSE(hasLogged("touch ~~~ 5"));
+  wait(8);
+  EXPECT_THAT(device().textsOf("screen"), ElementsAre("dorvi2.0_core_makeup"));
+
+  chooseAndAsk("btn_yes");
+  wait(8);
+  EXPECT_THAT(device().textsOf("screen"), ElementsAre("dorvi2.0_cover"));
 }
 
 using MissingAssetsTest = StageTest;

@@ -69,6 +69,26 @@ TEST_F(UtilitiesTest, GameHelperHasOneLockOverEverything) {
   EXPECT_TRUE(tapGetsThrough());
 }
 
+TEST_F(UtilitiesTest, ADialogAnswersOverEitherLockWhichGoesOnHoldingTheScreen) {
+  const std::vector<std::pair<void (*)(), void (*)()>> locks{{UtilSet::lockScreen, UtilSet::unlockScreen},
+                                                             {GameHelper::lockScreen, GameHelper::unLockScreen}};
+  for (const auto& [lock, unlock] : locks) {
+    for (const bool locksFirst : {true, false}) {
+      int answers = 0;
+      if (locksFirst) lock();
+      PopDialog::showInNode(
+          &scene(), "title", [&answers] { ++answers; }, nullptr, {}, "popup1.csb");
+      if (!locksFirst) lock();
+      EXPECT_FALSE(tapGetsThrough());
+      answer("btn_yes");
+      EXPECT_EQ(answers, 1) << locksFirst;
+      EXPECT_FALSE(tapGetsThrough());
+      unlock();
+      EXPECT_TRUE(tapGetsThrough());
+    }
+  }
+}
+
 TEST_F(UtilitiesTest, TheButtonLookupBindsAWidgetOfAnotherKindWithoutReturningIt) {
   auto* box = show(CheckBox::create("ui/bar/fold.png", "ui/bar/unfold.png"), Vec2{100, 100});
   box->setName("box");
