@@ -69,6 +69,29 @@ TEST_F(OpeningJourneyTest, APatientPlayerHearsTheStoryOutAndLaterLeavesByTheBack
   EXPECT_EQ(textsOf("quit").size(), 1);
 }
 
+TEST_F(OpeningJourneyTest, TheQuitQuestionOverTheFirstStoryAnswersAtOnceWhileItsSkipIsStillToCome) {
+  reach(kHome);
+  play(std::string("drag slot:yaoshi slot:yaoshi1 20\nuntil screen ") + kStory);
+  const double start = device().getSeconds();
+  play("wait 1.5\nback\nwait 0.3\ntap 320,100");
+  EXPECT_NE(PopDialog::getOpenDialog(), nullptr);
+  play("tap @btn_no");
+  EXPECT_EQ(PopDialog::getOpenDialog(), nullptr);
+  EXPECT_LT(device().getSeconds() - start, 2.5);
+
+  const Vec2 skip = scene().findByName("skip")->getWorldBox().centre();
+  for (const Vec2 point : {skip, playtest::fromDesign({320, 100})}) {
+    player().down(point);
+    player().up();
+  }
+  EXPECT_THAT(textsOf("stop"), IsEmpty());
+  play("back\ntap @btn_yes");
+  EXPECT_LT(device().getSeconds() - start, 5);
+  EXPECT_EQ(textsOf("quit").size(), 1);
+  EXPECT_THAT(textsOf("dialog"), ElementsAre("title", "title"));
+  EXPECT_THAT(textsOf("screen"), ElementsAre(kHome, kStory));
+}
+
 TEST_F(OpeningJourneyTest, TheCornerButtonsOfATallHomeScreenAllAnswer) {
   launch({.pixels = {720, 1600}});
   reach(kHome);

@@ -4,6 +4,7 @@
 
 #include "Classes/component/SpineUtils.h"
 #include "engine/scene/Director.h"
+#include "framework/layers/PopLayer.h"
 #include "framework/tools/Tool.h"
 #include "framework/widgets/Adapter.h"
 
@@ -79,9 +80,10 @@ std::optional<Vec2> Survey::findFreePointOfSlot(std::string_view name) const {
 bool Survey::isCoveredAt(const Node& node, Vec2 point) const {
   for (const Node* other : _frontToBack) {
     if (other == &node) return false;
-    const bool swallows = std::ranges::any_of(other->getTouchListeners(), [](const auto& listener) {
-      return listener->isEnabled() && listener->isSwallowing();
-    });
+    const bool swallows =
+        listensToTouches(*other) && std::ranges::any_of(other->getTouchListeners(), [](const auto& listener) {
+          return listener->isEnabled() && listener->isSwallowing();
+        });
     if (!swallows || isInside(node, *other)) continue;
     const auto* widget = dynamic_cast<const Widget*>(other);
     if (widget ? widget->hitTest(point) : other->getWorldBox().contains(point)) return true;
@@ -136,6 +138,8 @@ bool isInside(const Node& node, const Node& ancestor) {
 }
 
 bool listensToTouches(const Node& node) {
+  // A hidden veil claims nothing, nor does a lock while it leaves the touches to an open dialog.
+  if (const auto* veil = dynamic_cast<const PopLayer*>(&node); veil && !veil->isHolding()) return false;
   return std::ranges::any_of(node.getTouchListeners(), [](const auto& listener) { return listener->isEnabled(); });
 }
 

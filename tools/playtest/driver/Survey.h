@@ -56,6 +56,7 @@ Vec2 centreOf(const SkeletonAnimation& skeleton, const Slot& slot);
 Rect windowOf(const Node& node);
 bool isInView(const Node& node);
 bool isInside(const Node& node, const Node& ancestor);
+/// Whether the node could claim a touch that begins now.
 bool listensToTouches(const Node& node);
 
 }  // namespace velmaroth::playtest
