@@ -25,7 +25,8 @@ export LP_NUM_THREADS=0 # for so few pixels, the threads of software GL cost mor
 fuzz_one() {
   local reader=$1 folder=build/fuzz/runs/$1 query inputs
   read -ra query <<<"${seeds[$reader]}"
-  inputs=$(find "${query[@]}" && find tests/fuzz/cases -path "*/$reader/*")
+  # A build that takes its assets from another has them through a link.
+  inputs=$(find -L "${query[@]}" && find tests/fuzz/cases -path "*/$reader/*")
   mkdir -p "$folder/corpus"
   # Leaks are looked for once, at the exit: looking after each input takes nearly all the time.
   if FUZZ_READER=$reader FUZZ_FOLDER=$folder/work nice -n 5 build/fuzz/fuzz "$folder/corpus" \
