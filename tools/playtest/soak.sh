@@ -41,6 +41,10 @@ play() {
 }
 
 export LP_NUM_THREADS=0  # software GL draws too little here to gain from threads
+# The runs are judged as the tests are, under the same sanitizer settings.
+while IFS= read -r setting; do
+  if [[ $setting == [A-Z]* ]]; then export "${setting?}"; fi
+done <"$(dirname "$0")/../../cmake/sanitizers.env"
 export -f pick play
 export playtest starts out rounds round_frames
 mkdir -p "$out"
