@@ -31,7 +31,8 @@ void TouchDispatcher::begin(Node& scene, int finger, Vec2 point) {
   for (const Claim& candidate : candidates) {
     const RefPtr<Node> node = candidate.node.get();
     TouchListener& listener = *candidate.listener;
-    if (!node || !node->isRunning() || !listener.isEnabled() || !listener.onBegan || !listener.onBegan(*touch))
+    if (!node || !node->isRunning() || !listener.isEnabled() || !listener.onBegan ||
+        (listener.claimsAt && !listener.claimsAt(point)) || !listener.onBegan(*touch))
       continue;
     if (Finger* down = find(finger); down && node->isRunning()) {
       down->claims.push_back(candidate);

@@ -18,6 +18,9 @@ class TouchListener final : public Ref {
 
   /// Returns whether the listener claims the touch.
   std::function<bool(Touch&)> onBegan;
+  /// Where on the screen, in world points, the listener may claim a touch that begins; when set, `onBegan` hears only
+  /// those. It is a rule without side effects, so that what judges the screen without touching it can ask it too.
+  std::function<bool(Vec2)> claimsAt;
   std::function<void(Touch&)> onMoved;
   std::function<void(Touch&)> onEnded;
   std::function<void(Touch&)> onCancelled;

@@ -119,6 +119,11 @@ TEST_F(SceneTest, TouchesGoFrontToBackUntilOneIsSwallowed) {
   heard();
   tap({10, 10});
   EXPECT_THAT(heard(), ElementsAre("front began", "wall began", "front ended", "wall ended"));
+
+  scene().getChildByName("wall")->getTouchListeners().front()->claimsAt = [](Vec2 point) { return point.x < 100; };
+  tap({150, 10});
+  EXPECT_THAT(heard(), ElementsAre("front began", "back began", "front ended", "back ended"))
+      << "the wall only where it claims touches";
 }
 
 TEST_F(SceneTest, ANodeRemovedDuringATouchHearsItCancelledOnce) {

@@ -23,7 +23,8 @@ constexpr int kAlbumPermission = 1 << 23;
 void makeDraggable(Node* node, std::function<bool(Vec2)> claims) {
   if (!node) return;
   TouchListener& listener = node->addTouchListener(Swallow::Yes);
-  listener.onBegan = [claims = std::move(claims)](const Touch& touch) { return claims(touch.getLocation()); };
+  listener.claimsAt = std::move(claims);
+  listener.onBegan = [](const Touch&) { return true; };
   listener.onMoved = [node](const Touch& touch) {
     moveWithFinger(*node, touch.getPreviousLocation(), touch.getLocation());
   };
