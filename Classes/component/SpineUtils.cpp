@@ -89,11 +89,15 @@ void SpineUtils::isCross(Vec2 from, Vec2 to, Vec2 point, int* count) {
 }
 
 std::optional<Vec2> SpineUtils::findFingerHold(const Slot* slot, Vec2 near, const std::function<bool(Vec2)>& isFree) {
+  if (!slot) return std::nullopt;
+  return findFingerHold(slot->corners.getBox(), near,
+                        [slot, &isFree](Vec2 point) { return slot->showsBodyAt(point) && isFree(point); });
+}
+
+std::optional<Vec2> SpineUtils::findFingerHold(const Rect& box, Vec2 near, const std::function<bool(Vec2)>& isGood) {
   // The box is cut into cells as wide as a step, each judged at its middle; a fingertip covers a square of them.
   constexpr float kStep = 2;  // points; far finer than a fingertip
   constexpr auto kSpan = static_cast<std::size_t>(kFingertip / kStep);
-  if (!slot) return std::nullopt;
-  const Rect box = slot->corners.getBox();
   const auto columns = static_cast<std::size_t>(box.size.width / kStep);
   const auto rows = static_cast<std::size_t>(box.size.height / kStep);
   if (columns < kSpan || rows < kSpan) return std::nullopt;
@@ -107,7 +111,7 @@ std::optional<Vec2> SpineUtils::findFingerHold(const Slot* slot, Vec2 near, cons
   for (std::size_t row = 0; row < rows; ++row) {
     for (std::size_t column = 0; column < columns; ++column) {
       const Vec2 point = pointAt(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f);
-      const bool good = slot->showsBodyAt(point) && isFree(point);
+      const bool good = isGood(point);
       count(column + 1, row + 1) =
           static_cast<int>(good) + count(column, row + 1) + count(column + 1, row) - count(column, row);
     }

@@ -33,6 +33,8 @@ class SpineUtils final {
   /// and wholly where `isFree` holds: of such squares' centres, a couple of points apart, the one nearest `near`;
   /// none when there is none. All in the space of its corners, which the caller brings up to date.
   static std::optional<Vec2> findFingerHold(const Slot* slot, Vec2 near, const std::function<bool(Vec2)>& isFree);
+  /// The same within an area, wherever `isGood` holds.
+  static std::optional<Vec2> findFingerHold(const Rect& area, Vec2 near, const std::function<bool(Vec2)>& isGood);
 
   static std::shared_ptr<const AtlasPage> copyAtlasPage(Texture2D* texture);
   /// The region becomes the whole of the page.

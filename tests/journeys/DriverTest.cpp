@@ -2,6 +2,7 @@
 #include "Classes/SceneEnterController.h"
 #include "Classes/component/PhotoFrame.h"
 #include "Classes/component/SpineUtils.h"
+#include "Classes/scene/Letter/LetterShow.h"
 #include "engine/action/Actions.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/files/FileUtils.h"
@@ -192,6 +193,57 @@ TEST_F(DriverTest, ASlotIsTouchedWhereItsPictureShowsAndNothingCoversItOrNotAtAl
   EXPECT_THAT(failureOf("tap slot:yaoshi"),
               HasSubstr("a player cannot reach slot:yaoshi: no part of it can be touched"));
   EXPECT_EQ(touched.size(), 3);
+}
+
+TEST_F(DriverTest, ANodeBehindTheHeroineIsPressedWhereItIsDrawnUnderTheFingerAndNotOnHer) {
+  scene().addChild(LetterShow::create());
+  play("wait 0.5");
+  auto* heroine = find<SkeletonAnimation>();
+  Sprite* card = findSpriteOf("content/card/rate.png");
+  ASSERT_NE(heroine, nullptr);
+  ASSERT_NE(card, nullptr);
+  card->setName("card");
+  // Sees, before anything moves, where each press lands, and takes none.
+  struct Press {
+    Vec2 at;
+    bool onHer;
+    bool onCard;
+  };
+  std::vector<Press> pressed;
+  Node* witness = Node::create();
+  witness->setGlobalZOrder(1);
+  scene().addChild(witness);
+  witness->addTouchListener(Swallow::No).onBegan = [&](Touch& touch) {
+    const Vec2 at = touch.getLocation();
+    pressed.push_back({at, heroine->showsBodyAt(at), card->showsBodyAt(at)});
+    return false;
+  };
+
+  struct Case {
+    const char* where;
+    Vec2 cardCentre;  // in the design frame, always inside her box
+    bool onHer;
+  };
+  const Vec2 herPlace = heroine->getPosition();
+  const Vec2 to = playtest::fromDesign({320, 800});
+  for (const Case& laid : {Case{"beside her legs", {270, 120}, false}, Case{"under her waist", {180, 330}, true}}) {
+    SCOPED_TRACE(laid.where);
+    card->setPosition(card->getParent()->convertToNodeSpace(playtest::fromDesign(laid.cardCentre)));
+    const Vec2 centre = playtest::centreOf(*card);
+    ASSERT_TRUE(heroine->getWorldBox().contains(centre));
+    ASSERT_EQ(heroine->showsBodyAt(centre), laid.onHer);
+    pressed.clear();
+    play("drag @card 320,800 5\nwait 0.3");  // no double tap
+    ASSERT_EQ(pressed.size(), 1);
+    const Press& press = pressed.front();
+    if (!laid.onHer) {
+      EXPECT_EQ(press.at, centre) << "her box alone does not hide the card";
+    }
+    EXPECT_FALSE(press.onHer) << "where she is drawn, a press is hers";
+    EXPECT_TRUE(press.onCard);
+    EXPECT_EQ(heroine->getPosition(), herPlace);
+    EXPECT_THAT(playtest::centreOf(*card), isNear(centre + to - press.at)) << "the card went with the finger";
+  }
 }
 
 TEST_F(DriverTest, TheMonkeyConfirmsAnyQuestionButQuitting) {

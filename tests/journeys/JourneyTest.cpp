@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/graphics/TextureCache.h"
+
 namespace velmaroth {
 namespace {
 
@@ -50,6 +52,14 @@ playtest::Driver& JourneyTest::driver() {
 
 void JourneyTest::play(const std::string& script) {
   driver().runText(script, VELMAROTH_SOURCE_DIR "/tests/journeys/(text)");
+}
+
+Sprite* JourneyTest::findSpriteOf(const std::string& picture) {
+  const Texture2D* texture = TextureCache::getInstance().getTextureForKey(picture);
+  for (Sprite* sprite : playtest::Survey().all<Sprite>()) {
+    if (texture && sprite->getTexture() == texture) return sprite;
+  }
+  return nullptr;
 }
 
 Color4B JourneyTest::pixelAt(Vec2 point) {

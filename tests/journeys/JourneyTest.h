@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/scene/Sprite.h"
 #include "tests/support/StageTest.h"
 #include "tools/playtest/driver/Driver.h"
 
@@ -62,6 +63,8 @@ class JourneyTest : public testing::Test {
     }
     return nullptr;
   }
+  /// The frontmost visible sprite that draws that picture. Null when there is none.
+  static Sprite* findSpriteOf(const std::string& picture);
   static RefPtr<Image> screenshot() { return Director::getInstance().takeScreenshot(); }
   /// What the window shows at a point of the design frame.
   static Color4B pixelAt(Vec2 point);

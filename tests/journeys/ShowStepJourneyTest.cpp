@@ -2,7 +2,6 @@
 // child sees under her finger, and what is dragged stays under the finger.
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Format.h"
-#include "engine/graphics/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "tests/journeys/JourneyTest.h"
 
@@ -35,13 +34,7 @@ class ShowStepJourney : public JourneyTest, public testing::WithParamInterface<S
   }
 
   static SkeletonAnimation* heroine() { return find<SkeletonAnimation>(); }
-  static Sprite* card() {
-    const Texture2D* picture = TextureCache::getInstance().getTextureForKey("content/card/rate.png");
-    for (Sprite* sprite : playtest::Survey().all<Sprite>()) {
-      if (picture && sprite->getTexture() == picture) return sprite;
-    }
-    return nullptr;
-  }
+  static Sprite* card() { return findSpriteOf("content/card/rate.png"); }
 };
 
 TEST_P(ShowStepJourney, APressWhereSheStandsOverHerCardTakesWhatIsDrawnUnderTheFinger) {

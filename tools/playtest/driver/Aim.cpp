@@ -99,7 +99,7 @@ Vec2 Aim::approach(const Target& target) {
   for (long deadline = _player.getFrame() + kPatienceFrames;; _player.frame()) {
     const bool isLate = _player.getFrame() >= deadline;
     const Survey survey;
-    const Node* node = target.findNode(survey);
+    Node* node = target.findNode(survey);
     if (!node) {
       if (isLate || Director::getInstance().hasEnded())
         throw Failure(wasShown ? "%s went away before it could be touched" : "%s is not shown", target.text);
@@ -118,7 +118,12 @@ Vec2 Aim::approach(const Target& target) {
     if (views.empty()) {
       // What stays covered is touched all the same, and the cover takes the touch.
       const bool isFree = !isSwitchedOff(*node) && (!cover || cover == PopDialog::getOpenDialog());
-      if (isInView(*node) && (isLate || (isFree && !moves))) return centre;
+      if (isInView(*node) && (isLate || (isFree && !moves))) {
+        if (cover) return centre;
+        // Where something else in front takes the touch at the centre, a player presses the node beside it.
+        if (const auto point = survey.findFreePointOf(*node)) return *point;
+        if (isLate) throw Failure("a player cannot reach %s: it is covered", target.text);
+      }
     } else if (restFrames >= kScrollRestFrames && !cover && !isSwitchedOff(*node)) {
       ScrollView* hiding = findHidingView(*node);
       const bool inView = isInView(*node);

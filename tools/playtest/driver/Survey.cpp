@@ -9,6 +9,23 @@
 #include "framework/widgets/Adapter.h"
 
 namespace velmaroth::playtest {
+namespace {
+
+bool showsBodyAt(Node& node, Vec2 point) {
+  if (auto* skeleton = dynamic_cast<SkeletonAnimation*>(&node)) return skeleton->showsBodyAt(point);
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return sprite->showsBodyAt(point);
+  if (const auto* widget = dynamic_cast<const Widget*>(&node)) return widget->hitTest(point);
+  return node.getWorldBox().contains(point);
+}
+
+bool takesAt(const Node& node, const TouchListener& listener, Vec2 point) {
+  if (!listener.isEnabled() || !listener.isSwallowing()) return false;
+  if (listener.claimsAt) return listener.claimsAt(point);
+  const auto* widget = dynamic_cast<const Widget*>(&node);
+  return widget ? widget->hitTest(point) : node.getWorldBox().contains(point);
+}
+
+}  // namespace
 
 Survey::Survey() {
   const Director& director = Director::getInstance();
@@ -77,16 +94,21 @@ std::optional<Vec2> Survey::findFreePointOfSlot(std::string_view name) const {
   return {};
 }
 
+std::optional<Vec2> Survey::findFreePointOf(Node& node) const {
+  const auto isFree = [&](Vec2 point) { return getScreen().contains(point) && !isCoveredAt(node, point); };
+  const Vec2 centre = centreOf(node);
+  if (isFree(centre)) return centre;
+  return SpineUtils::findFingerHold(node.getWorldBox(), centre,
+                                    [&](Vec2 point) { return showsBodyAt(node, point) && isFree(point); });
+}
+
 bool Survey::isCoveredAt(const Node& node, Vec2 point) const {
   for (const Node* other : _frontToBack) {
     if (other == &node) return false;
-    const bool swallows =
-        listensToTouches(*other) && std::ranges::any_of(other->getTouchListeners(), [](const auto& listener) {
-          return listener->isEnabled() && listener->isSwallowing();
-        });
-    if (!swallows || isInside(node, *other)) continue;
-    const auto* widget = dynamic_cast<const Widget*>(other);
-    if (widget ? widget->hitTest(point) : other->getWorldBox().contains(point)) return true;
+    if (!listensToTouches(*other) || isInside(node, *other)) continue;
+    const bool takes = std::ranges::any_of(other->getTouchListeners(),
+                                           [&](const auto& listener) { return takesAt(*other, *listener, point); });
+    if (takes) return true;
   }
   return false;
 }

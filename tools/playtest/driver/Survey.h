@@ -36,7 +36,12 @@ class Survey final {
   /// is on the screen and nothing in front takes the touch there, else the nearest place where a whole fingertip lies
   /// on its picture's solid body, on the screen and clear of what takes touches; none when there is none.
   std::optional<Vec2> findFreePointOfSlot(std::string_view name) const;
-  /// Whether a touch at the point would be taken by something in front of the node.
+  /// Where a finger can take the node, as a player would: its centre when nothing in front takes the touch there, else
+  /// the nearest place where a whole fingertip lies on what the node shows, on the screen and clear of what takes
+  /// touches; none when there is none.
+  std::optional<Vec2> findFreePointOf(Node& node) const;
+  /// Whether a touch at the point would be taken by something in front of the node, judged by the rule of each
+  /// listener that has one, else by the widget's own test or the node's box.
   bool isCoveredAt(const Node& node, Vec2 point) const;
   /// Whether a touch at the point would land on something inside the view rather than on the view itself.
   bool isTaken(const ScrollView& view, Vec2 point) const;
