@@ -6,10 +6,8 @@
 namespace velmaroth::desktop {
 
 void Fingers::pressButton(Vec2 point) {
-  _pointer = point;
-  _grip = {};
-  finish(kSecond, TouchPhase::Cancelled);
-  begin(kFirst, point);
+  _reportedHeld = true;
+  beginButton(point);
 }
 
 void Fingers::movePointer(Vec2 point) {
@@ -18,11 +16,16 @@ void Fingers::movePointer(Vec2 point) {
 }
 
 void Fingers::releaseButton() {
+  _reportedHeld = false;
   // A press that was neither reported nor felt was a click between two frames.
   if (std::exchange(_nextPressUnreported, false) && !std::exchange(_pressElsewhere, false) && !isButtonDown()) {
-    pressButton(_pointer);
+    beginButton(_pointer);
   }
   finishButton(TouchPhase::Ended);
+}
+
+void Fingers::deliverPress(Vec2 point) {
+  if (_reportedHeld) beginButton(point);
 }
 
 void Fingers::feelButton(bool held, std::optional<Vec2> pointer) {
@@ -37,7 +40,7 @@ void Fingers::feelButton(bool held, std::optional<Vec2> pointer) {
     return;
   }
   _nextPressUnreported = false;
-  pressButton(*pointer);
+  beginButton(*pointer);
   _pressMadeUp = isButtonDown();
 }
 
@@ -88,6 +91,13 @@ std::vector<TouchEvent> Fingers::takeFrame() {
     events.push_back(next);
   }
   return events;
+}
+
+void Fingers::beginButton(Vec2 point) {
+  _pointer = point;
+  _grip = {};
+  finish(kSecond, TouchPhase::Cancelled);
+  begin(kFirst, point);
 }
 
 void Fingers::begin(Key key, Vec2 point) {

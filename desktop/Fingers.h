@@ -26,9 +26,14 @@ class Fingers final {
   /// No finger goes down outside the screen, and none moves off it.
   explicit Fingers(Size screen) : _screen{{}, screen} {}
 
+  /// The button as the window system reports it.
   void pressButton(Vec2 point);
   void movePointer(Vec2 point);
   void releaseButton();
+  /// The window system delivered a press of the button to the window. It reports that press next, unless it still takes
+  /// the button to be held for a release that it missed: then the press is made here, and the reported release ends it.
+  /// A host that learns of the presses delivered needs to feel nothing and to make up no other press.
+  void deliverPress(Vec2 point);
   bool isButtonDown() const { return _down.contains(kFirst); }
   /// The window system will leave out the next press of the button and report only its release: so it does when it
   /// missed the last release, as it still takes the button to be held.
@@ -73,6 +78,7 @@ class Fingers final {
   static constexpr Key kFirst{Source::Mouse, 0};
   static constexpr Key kSecond{Source::MouseSecond, 0};
 
+  void beginButton(Vec2 point);
   void begin(Key key, Vec2 point);
   void move(Key key, Vec2 point);
   void finish(Key key, TouchPhase phase);
@@ -84,7 +90,8 @@ class Fingers final {
   std::map<Key, Finger> _down;
   std::deque<TouchEvent> _waiting;
   Vec2 _pointer;
-  Vec2 _grip;  ///< from the pointer to the finger that it moves
+  Vec2 _grip;                  ///< from the pointer to the finger that it moves
+  bool _reportedHeld = false;  ///< the window system takes the button to be held until it reports a release
   bool _nextPressUnreported = false;
   bool _pressElsewhere = false;  ///< the button, unreported, has been held since it was felt away from this window
   bool _pressMadeUp = false;     ///< the first finger is down for a press that was felt, not reported

@@ -52,10 +52,10 @@ void Host::run() {
       continue;
     }
     const float seconds = clock.awaitFrame(director.getAnimationInterval());
-    // The window system misses a release while the window is hidden, and still takes the button to be held. That is
-    // felt before the events are taken, so that a release on its way is among them; and in every frame, as the button
-    // may be held on another window as this one comes back.
-    const bool releaseMissed = isButtonReportedHeld() && !_fingers.isButtonDown() && !isButtonHeld();
+    // The window system misses a release while the window is hidden, and still takes the button to be held. Where
+    // the presses that it delivers are not seen, that is felt before the events are taken, so that a release on its
+    // way is among them; and in every frame, as the button may be held on another window as this one comes back.
+    const bool releaseMissed = !_pressesSeen && isButtonReportedHeld() && !_fingers.isButtonDown() && !isButtonHeld();
     while (SDL_PollEvent(&event)) handle(event);
     if (_inBackground) continue;
     if (releaseMissed && isButtonReportedHeld()) _fingers.setNextPressUnreported();
@@ -102,6 +102,11 @@ void Host::handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return;
       return _fingers.movePointer(_window.worldAtPointer(event.motion.x, event.motion.y));
+    case SDL_SYSWMEVENT:
+      if (const auto press = deliveredLeftPress(event.syswm)) {
+        _fingers.deliverPress(_window.worldAtPointer(press->x, press->y));
+      }
+      return;
     case SDL_MOUSEBUTTONUP:
       if (isLeftButtonOfMouse(event.button)) _fingers.releaseButton();
       return;

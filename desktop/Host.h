@@ -3,6 +3,7 @@
 
 #include <SDL_events.h>
 
+#include "desktop/DeliveredPresses.h"
 #include "desktop/DesktopDevice.h"
 #include "desktop/Window.h"
 #include "engine/device/Application.h"
@@ -30,6 +31,9 @@ class Host final {
 
   Application& _application;
   Window _window;
+  /// Whether the presses that the window system delivers are seen. Then none need be felt or made up, as the one that
+  /// it leaves out is seen.
+  const bool _pressesSeen = handOverDeliveredPresses();
   DesktopDevice _device;
   Fingers _fingers;
   bool _inBackground = false;

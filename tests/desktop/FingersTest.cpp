@@ -9,6 +9,27 @@ using Events = std::vector<TouchEvent>;
 
 constexpr Size kScreen{640, 960};
 
+using Step = std::function<void(Fingers&)>;
+struct Story {
+  const char* what;
+  std::vector<Step> steps;
+  Events expected;
+};
+
+/// Plays each story on fingers of their own, after the opening that all share, and checks what the frame delivers.
+void expectEach(const std::vector<Story>& stories, const Step& opening) {
+  for (const Story& story : stories) {
+    Fingers fingers(kScreen);
+    opening(fingers);
+    for (const Step& step : story.steps) step(fingers);
+    EXPECT_EQ(fingers.takeFrame(), story.expected) << story.what;
+  }
+}
+
+Step pointedAt(Vec2 point) {
+  return [=](Fingers& fingers) { fingers.movePointer(point); };
+}
+
 TEST(FingersTest, AFastMouseMakesOneMoveAFrame) {
   Fingers fingers(kScreen);
   fingers.movePointer({5, 5});
@@ -159,26 +180,19 @@ TEST(FingersTest, AnUnreportedPressFeltAwayFromTheWindowMakesNoFinger) {
 }
 
 TEST(FingersTest, AMadeUpPressEndsWhenTheButtonIsFeltUpAndIsMadeUpOnce) {
-  using Step = std::function<void(Fingers&)>;
   const auto felt = [](bool held, Vec2 pointer) -> Step {
     return [=](Fingers& fingers) { fingers.feelButton(held, pointer); };
   };
-  const auto pointedAt = [](Vec2 point) -> Step { return [=](Fingers& fingers) { fingers.movePointer(point); }; };
   const auto screenTouched = [](TouchPhase phase, Vec2 point) -> Step {
     return [=](Fingers& fingers) { fingers.touch(phase, 9, point); };
   };
   const Step unreportedAgain = [](Fingers& fingers) { fingers.setNextPressUnreported(); };
   const Step secondFinger = [](Fingers& fingers) { fingers.addSecondFinger(); };
-  struct Case {
-    const char* what;
-    std::vector<Step> steps;
-    Events expected;
-  };
   constexpr Vec2 kOver{150, 150};
   constexpr Vec2 kThen{200, 200};
   constexpr Vec2 kInTheBars{-20, 150};
   constexpr Vec2 kBeside{150 + Fingers::kSecondFingerGap, 150};
-  const std::vector<Case> cases = {
+  const std::vector<Story> stories = {
       {"let go where the window manager took the release, then the bare pointer moves",
        {felt(true, kOver), felt(false, kOver), pointedAt(kThen)},
        {{Began, 0, kOver}, {Ended, 0, kOver}}},
@@ -201,13 +215,38 @@ TEST(FingersTest, AMadeUpPressEndsWhenTheButtonIsFeltUpAndIsMadeUpOnce) {
        {felt(true, kOver), screenTouched(Began, kOver), screenTouched(Ended, kOver), felt(false, kOver)},
        {{Began, 0, kOver}, {Cancelled, 0, kOver}, {Began, 0, kOver}, {Ended, 0, kOver}}},
   };
-  for (const Case& each : cases) {
-    Fingers fingers(kScreen);
+  expectEach(stories, [](Fingers& fingers) {
     fingers.movePointer({100, 100});
     fingers.setNextPressUnreported();
-    for (const Step& step : each.steps) step(fingers);
-    EXPECT_EQ(fingers.takeFrame(), each.expected) << each.what;
-  }
+  });
+}
+
+TEST(FingersTest, APressDeliveredButLeftOutAfterAMissedReleaseIsMadeThere) {
+  const auto delivered = [](Vec2 point) -> Step { return [=](Fingers& fingers) { fingers.deliverPress(point); }; };
+  const auto pressed = [](Vec2 point) -> Step { return [=](Fingers& fingers) { fingers.pressButton(point); }; };
+  const Step released = [](Fingers& fingers) { fingers.releaseButton(); };
+  // Pressed, and let go while the window was hidden: the window system takes the button to be held.
+  const Step releaseMissed = [](Fingers& fingers) {
+    fingers.pressButton({10, 10});
+    fingers.setHidden(true);
+    fingers.setHidden(false);
+    fingers.takeFrame();
+  };
+  constexpr Vec2 kOver{150, 150};
+  constexpr Vec2 kThen{200, 200};
+  const std::vector<Story> stories = {
+      {"delivered and reported", {delivered(kOver), pressed(kOver), released}, {{Began, 0, kOver}, {Ended, 0, kOver}}},
+      {"delivered after a missed release, carried and let go",
+       {releaseMissed, delivered(kOver), pointedAt(kThen), released},
+       {{Began, 0, kOver}, {Moved, 0, kThen}, {Ended, 0, kThen}}},
+      {"taken by the window manager after a missed release, so neither delivered nor reported, then a tap delivered",
+       {releaseMissed, pointedAt(kOver), delivered(kThen), released},
+       {{Began, 0, kThen}, {Ended, 0, kThen}}},
+      {"two taps between frames after a missed release, the second one reported",
+       {releaseMissed, delivered(kOver), released, delivered(kThen), pressed(kThen), released},
+       {{Began, 0, kOver}, {Ended, 0, kOver}, {Began, 0, kThen}, {Ended, 0, kThen}}},
+  };
+  expectEach(stories, [](Fingers&) {});
 }
 
 }  // namespace
