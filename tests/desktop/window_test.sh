@@ -58,7 +58,28 @@ drop_key_below_while_locked() {
   ! logged "screen: dorvi2.0_noncore_story" || fail "the diary opened without a press"
   drop_key_below
 }
+# Lets the button go while the window is hidden, for the Nth time, so that the window system still takes it to be held.
+let_go_while_hidden() {
+  xdotool windowunmap "$window"
+  eventually logged "in the background" "$1"
+  xdotool mouseup 1 windowmap "$window"
+  eventually logged "in the foreground" "$1"
+  eventually is_back
+}
 click_next() { click 585 900; }
+# With Alt, the window manager takes a press and moves the window by it; the window is put back in its place after.
+alt_drag() {
+  point_at "$1" "$2"
+  xdotool keydown Alt_L mousedown 1
+  let_frames_pass
+  xdotool mousemove_relative 30 30
+  let_frames_pass
+  xdotool mouseup 1 keyup Alt_L
+  let_frames_pass
+  xdotool windowmove "$window" 0 0
+  eventually is_back
+  ! logged "touch ~~~ 3" || fail "the window manager's press chose the make-up sign"
+}
 leave_for_map() { xdotool key Escape && click 230 316; }
 
 # Ctrl puts a second finger 80 points to the right of the first, and the pointer carries that one to below it. A new
@@ -89,11 +110,7 @@ repeat_until "the key is out of sight and glides back" 1 drop_key_below
 sleep 1
 let_frames_pass
 press 300 466
-xdotool windowunmap "$window"
-eventually logged "in the background"
-xdotool mouseup 1 windowmap "$window"
-eventually logged "in the foreground"
-eventually is_back
+let_go_while_hidden 1
 point_at 300 466
 xdotool keydown Alt_L mousedown 1
 let_frames_pass
@@ -105,14 +122,30 @@ let_frames_pass
 repeat_until "the key is out of sight and glides back" 2 drop_key_below_while_locked
 repeat_until "screen: dorvi2.0_noncore_story" 1 unlock_diary
 repeat_until "screen: dorvi2.0_map" 1 click 578 898
+# The make-up sign is dragged with Alt, once as it is and once after a release that the window system missed while the
+# window was hidden, so that it still takes the button to be held. Neither press is the game's. The first press after
+# them, on the yes of the leave dialog, leads back to the cover; a sign would not show a lost press, as it takes no
+# touch while it blinks.
+sleep 2
+alt_drag 114 532
+press 320 100
+let_go_while_hidden 2
+alt_drag 114 532
+xdotool key Escape
+sleep 1
+let_frames_pass
+click 230 316
+eventually logged "screen: dorvi2.0_cover" 2
+repeat_until "screen: dorvi2.0_noncore_story" 2 unlock_diary
+repeat_until "screen: dorvi2.0_map" 2 click 578 898
 repeat_until "touch ~~~ 5" 1 click 528 198
 eventually logged "the first step is ready"
 
 xdotool windowminimize "$window"
-eventually logged "in the background" 2
+eventually logged "in the background" 3
 eventually is_asleep
 xdotool windowactivate --sync "$window"
-eventually logged "in the foreground" 2
+eventually logged "in the foreground" 3
 # The window manager moves a restored window back in steps, and a click on its way would miss it.
 eventually is_back
 
@@ -126,11 +159,7 @@ repeat_until "the sticker is turned by (8|9)[0-9] degrees" 1 place_and_turn_seal
 # press after it opens the lip prints' tab, which it would not do past a finger left down.
 press 127 582
 point_at 140 570
-xdotool windowunmap "$window"
-eventually logged "in the background" 3
-xdotool mouseup 1 windowmap "$window"
-eventually logged "in the foreground" 3
-eventually is_back
+let_go_while_hidden 4
 xmessage -buttons '' -geometry 200x60+150+330 -title Elsewhere elsewhere >/dev/null 2>&1 &
 other=$!
 elsewhere=$(xdotool search --sync --onlyvisible --name '^Elsewhere$')
