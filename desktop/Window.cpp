@@ -24,6 +24,8 @@ struct Frame {
   int left = 0;
   int bottom = 0;
   int right = 0;
+
+  bool isNone() const { return top == 0 && left == 0 && bottom == 0 && right == 0; }
 };
 
 /// Until the window manager has framed the window, it is given room for a tall title bar.
@@ -87,7 +89,7 @@ Frame awaitFrame(SDL_Window* window) {
   bool told = false;
   await([&] {
     told = SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0;
-    return !told || frame.top + frame.left + frame.bottom + frame.right > 0;
+    return !told || !frame.isNone();
   });
   return told ? frame : Frame{};
 }
@@ -133,8 +135,9 @@ void Window::show(const Options& options) {
   SDL_GetWindowSize(handle, &width, &height);
   if (area) centre(handle, {static_cast<float>(width), static_cast<float>(height)}, *area, kLikelyFrame);
   SDL_ShowWindow(handle);
+  Frame frame;
   if (area) {
-    const Frame frame = awaitFrame(handle);
+    frame = awaitFrame(handle);
     const Size size = chooseSize(options, area, frame);
     SDL_SetWindowSize(handle, whole(size.width), whole(size.height));
     centre(handle, size, *area, frame);
@@ -145,12 +148,18 @@ void Window::show(const Options& options) {
     }
   }
   if (!options.fullscreen) return;
+  SDL_Rect display{};
+  const bool knowsDisplay = SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(handle), &display) == 0;
+  const Size filled{static_cast<float>(display.w), static_cast<float>(display.h)};
+  if (knowsDisplay && frame.isNone()) {
+    // What frames no window may not answer a request to fill the display either, so the window lays itself over it.
+    SDL_SetWindowPosition(handle, display.x, display.y);
+    SDL_SetWindowSize(handle, display.w, display.h);
+    awaitSize(handle, filled);
+  }
   // Filled only once it has been framed at a size that fits, the window gets that size back when full screen is left.
   SDL_SetWindowFullscreen(handle, SDL_WINDOW_FULLSCREEN_DESKTOP);
-  SDL_Rect display{};
-  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(handle), &display) == 0) {
-    awaitSize(handle, {static_cast<float>(display.w), static_cast<float>(display.h)});
-  }
+  if (knowsDisplay) awaitSize(handle, filled);
 }
 
 void Window::setIcon() {

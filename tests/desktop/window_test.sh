@@ -198,16 +198,21 @@ game=$!
 eventually logged "screen: dorvi2.0_cover" $((covers + 1))
 window=$(xdotool search --sync --onlyvisible --name '^Velmaroth$')
 geometry() { xwininfo -id "$window" | sed -n "s/^ *$1: *\([-0-9]*\)$/\1/p"; }
-left=$(geometry 'Absolute upper-left X')
-top=$(geometry 'Absolute upper-left Y')
-width=$(geometry Width)
-height=$(geometry Height)
-read -r frame_left frame_right frame_top frame_bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -dc '0-9 \n')
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-((frame_top > 0)) || fail "the window manager put no title bar on the window"
-((left - frame_left >= 0 && top - frame_top >= 0)) || fail "the frame at $left,$top sticks out above or left"
-((left + width + frame_right <= screen_width && top + height + frame_bottom <= screen_height)) ||
-  fail "the frame of the ${width}x$height window at $left,$top sticks out below or right"
+# Where the window and its frame stand on the screen.
+measure() {
+  left=$(geometry 'Absolute upper-left X')
+  top=$(geometry 'Absolute upper-left Y')
+  width=$(geometry Width)
+  height=$(geometry Height)
+  read -r frame_left frame_right frame_top frame_bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -dc '0-9 \n')
+}
+is_framed_on_screen() {
+  measure
+  ((frame_top > 0 && left - frame_left >= 0 && top - frame_top >= 0)) &&
+    ((left + width + frame_right <= screen_width && top + height + frame_bottom <= screen_height))
+}
+is_framed_on_screen || fail "the frame of the ${width}x$height window at $left,$top is not wholly on the screen"
 logged "^540x1200 does not fit the display; the window is ${width}x$height$" || fail "the shrinking is not told"
 # The design frame is centred in the window and scaled to meet its nearer edges.
 point_at() {
@@ -215,5 +220,20 @@ point_at() {
   xdotool mousemove --window "$window" $((width / 2 + ($1 - 320) * scale / 1000)) $((height / 2 - ($2 - 480) * scale / 1000))
 }
 repeat_until "screen: dorvi2.0_noncore_story" $((stories + 1)) unlock_diary
+xdotool key alt+F4
+wait "$game"
+
+# --- Full screen, left through the window manager
+# The game fills the display; the window that the window manager gives back when full screen is left fits it too.
+covers=$(grep -c "screen: dorvi2.0_cover" "$log" || true)
+XDG_DATA_HOME=$HOME/full "$1" --fullscreen >>"$log" 2>&1 &
+game=$!
+eventually logged "screen: dorvi2.0_cover" $((covers + 1))
+window=$(xdotool search --sync --onlyvisible --name '^Velmaroth$')
+measure
+((left == 0 && top == 0 && width == screen_width && height == screen_height)) ||
+  fail "full screen is a ${width}x$height window at $left,$top"
+wmctrl -i -r "$window" -b remove,fullscreen
+eventually is_framed_on_screen
 xdotool key alt+F4
 wait "$game"
