@@ -233,6 +233,11 @@ TEST_F(DriverTest, ANodeBehindTheHeroineIsPressedWhereItIsDrawnUnderTheFingerAnd
     ASSERT_TRUE(heroine->getWorldBox().contains(centre));
     ASSERT_EQ(heroine->showsBodyAt(centre), laid.onHer);
     pressed.clear();
+    play("tap @card\ntap @card\nwait 0.3");
+    ASSERT_EQ(pressed.size(), 2);
+    EXPECT_EQ(pressed[1].at, pressed[0].at) << "a double tap lands where its first tap did";
+    EXPECT_TRUE(pressed[1].onCard);
+    pressed.clear();
     play("drag @card 320,800 5\nwait 0.3");  // no double tap
     ASSERT_EQ(pressed.size(), 1);
     const Press& press = pressed.front();

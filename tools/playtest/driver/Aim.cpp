@@ -70,10 +70,13 @@ Vec2 Aim::locate(const Target& target) {
 
 Vec2 Aim::reach(const Target& target) {
   const bool isDoubleTap = target.text == _lastReached && _player.getFrame() - _lastReachedIn <= kDoubleTapFrames;
-  const Vec2 point = target.kind == Target::Kind::Slot                   ? takeSlot(target)
-                     : target.kind == Target::Kind::Point || isDoubleTap ? locate(target)
-                                                                         : approach(target);
+  // A double tap lands where the first tap did, which for a covered node is beside its centre.
+  const Vec2 point = target.kind == Target::Kind::Slot    ? takeSlot(target)
+                     : target.kind == Target::Kind::Point ? locate(target)
+                     : isDoubleTap                        ? _lastPoint
+                                                          : approach(target);
   _lastReached = target.text;
+  _lastPoint = point;
   _lastReachedIn = _player.getFrame();
   return point;
 }

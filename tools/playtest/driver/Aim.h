@@ -25,6 +25,7 @@ class Aim final {
   Player& _player;
   std::string _lastReached;
   long _lastReachedIn = 0;
+  Vec2 _lastPoint;
 };
 
 /// Where a swipe by `travel` can start, with room to finish and clear of what lies in the view if that can be.
