@@ -11,18 +11,21 @@
 namespace velmaroth::playtest {
 namespace {
 
+/// A widget by its own test, anything else by its box.
+bool hits(const Node& node, Vec2 point) {
+  const auto* widget = dynamic_cast<const Widget*>(&node);
+  return widget ? widget->hitTest(point) : node.getWorldBox().contains(point);
+}
+
 bool showsBodyAt(Node& node, Vec2 point) {
   if (auto* skeleton = dynamic_cast<SkeletonAnimation*>(&node)) return skeleton->showsBodyAt(point);
   if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return sprite->showsBodyAt(point);
-  if (const auto* widget = dynamic_cast<const Widget*>(&node)) return widget->hitTest(point);
-  return node.getWorldBox().contains(point);
+  return hits(node, point);
 }
 
 bool takesAt(const Node& node, const TouchListener& listener, Vec2 point) {
   if (!listener.isEnabled() || !listener.isSwallowing()) return false;
-  if (listener.claimsAt) return listener.claimsAt(point);
-  const auto* widget = dynamic_cast<const Widget*>(&node);
-  return widget ? widget->hitTest(point) : node.getWorldBox().contains(point);
+  return listener.claimsAt ? listener.claimsAt(point) : hits(node, point);
 }
 
 }  // namespace
