@@ -30,9 +30,10 @@ class Fingers final {
   void pressButton(Vec2 point);
   void movePointer(Vec2 point);
   void releaseButton();
-  /// The window system delivered a press of the button to the window. It reports that press next, unless it still takes
-  /// the button to be held for a release that it missed: then the press is made here, and the reported release ends it.
-  /// A host that learns of the presses delivered needs to feel nothing and to make up no other press.
+  /// The window system delivered a press of the button to the window; this is told before the press is reported, if
+  /// it is. It reports that press next, unless it still takes the button to be held for a release that it missed: then
+  /// the press is made here, and the reported release ends it. A host that learns of the presses delivered needs to
+  /// feel nothing and to make up no other press.
   void deliverPress(Vec2 point);
   bool isButtonDown() const { return _down.contains(kFirst); }
   /// The window system will leave out the next press of the button and report only its release: so it does when it

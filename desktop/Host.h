@@ -32,7 +32,7 @@ class Host final {
   Application& _application;
   Window _window;
   /// Whether the presses that the window system delivers are seen. Then none need be felt or made up, as the one that
-  /// it leaves out is seen.
+  /// it leaves out is seen. Asked for once the window has connected to the display, so after `_window`.
   const bool _pressesSeen = handOverDeliveredPresses();
   DesktopDevice _device;
   Fingers _fingers;
